@@ -1,0 +1,3 @@
+#include "app/main_form.h"
+
+TfMain* fMain = nullptr;

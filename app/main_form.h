@@ -1,0 +1,13 @@
+// The main window TfMain: its controls, its state and its event handlers.
+// (Placeholder until the main window is built; subsystems aggregate their state structs here.)
+#pragma once
+
+#include "platform/strings.h"
+#include "store/store_state.h"
+
+class TfMain : public StoreState {
+ public:
+  TfMain() = default;
+};
+
+extern TfMain* fMain;
