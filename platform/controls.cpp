@@ -278,7 +278,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
       if (TPopupMenu* menu = control_->PopupMenu()) {
         auto* ce = static_cast<QContextMenuEvent*>(event);
         menu->SetPopupComponent(control_);
-        menu->Popup(ce->globalPos().x(), ce->globalPos().y());
+        QPoint at = ce->globalPos();
+        Application->Dispatch([&] { menu->Popup(at.x(), at.y()); });
         return true;
       }
       return false;

@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -137,8 +138,14 @@ class QtDialogs : public DialogService {
   }
 
   static DialogAnswer input_box(const DialogRequest& r) {
-    bool ok = false;
-    QString text = QInputDialog::getText(nullptr, ToQ(r.caption), ToQ(r.text), QLineEdit::Normal, ToQ(r.default_text), &ok);
+    QInputDialog dialog;
+    dialog.setWindowTitle(ToQ(r.caption));
+    dialog.setLabelText(ToQ(r.text));
+    dialog.setTextValue(ToQ(r.default_text));
+    // The prompt is plain text, never markup.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    bool ok = dialog.exec() == QDialog::Accepted;
+    QString text = dialog.textValue();
     DialogAnswer a;
     a.accepted = ok;
     a.button = ok ? IDOK : IDCANCEL;
