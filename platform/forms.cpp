@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/menus.h"
@@ -79,6 +80,8 @@ TForm::~TForm() {
       Application->HandleException(this);
     }
   }
+  if (auto* app = dynamic_cast<TApplication*>(Owner())) app->form_destroyed(this);
+  if (Application != nullptr && Application != Owner()) Application->form_destroyed(this);
   DestroyComponents();
   form_bridge_.reset();
 }
@@ -301,6 +304,11 @@ void TApplication::form_created(TForm* form) {
   if (!main_form_) main_form_ = form;
   // The creation handler runs to its end before the next form is made.
   if (form->OnCreate) Dispatch([form] { form->OnCreate(form); });
+}
+
+void TApplication::form_destroyed(TForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  if (main_form_ == form) main_form_ = nullptr;
 }
 
 void TApplication::Run() {

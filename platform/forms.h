@@ -197,7 +197,10 @@ class TApplication : public TComponent {
   const std::vector<TForm*>& Forms() const { return forms_; }
 
  private:
+  friend class TForm;
   void form_created(TForm* form);
+  // A form destroyed by anyone leaves the application's lists.
+  void form_destroyed(TForm* form);
 
   TForm* main_form_ = nullptr;
   std::vector<TForm*> forms_;

@@ -55,6 +55,9 @@ TEST(Forms, CreateFormRunsEachCreationHandlerBeforeTheNextForm) {
   ASSERT_EQ(TestDialogs()->Shown().size(), 1u);
   EXPECT_EQ(TestDialogs()->Shown()[0].text, u"creation failed");
   EXPECT_NE(second, nullptr);
+  delete first;
+  EXPECT_EQ(app.MainForm(), nullptr) << "a destroyed form leaves the application";
+  EXPECT_EQ(app.Forms().size(), 1u);
 }
 
 TEST(Forms, CloseActionDecidesWhatHappens) {
