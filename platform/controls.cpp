@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -167,6 +168,19 @@ Qt::KeyboardModifiers ModifiersToQt(TShiftState shift) {
 }
 
 QString MnemonicToQ(const UnicodeString& caption) { return ToQ(caption); }
+
+Qt::CursorShape ToQCursor(TCursor cursor) {
+  switch (cursor) {
+    case TCursor::crHourGlass: return Qt::WaitCursor;
+    case TCursor::crHandPoint: return Qt::PointingHandCursor;
+    case TCursor::crIBeam: return Qt::IBeamCursor;
+    case TCursor::crDefault:
+    case TCursor::crArrow: break;
+  }
+  return Qt::ArrowCursor;
+}
+
+bool Headless() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 // ---- ControlBridge ----
 
@@ -451,8 +465,16 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
   if (widget_) widget_->setContextMenuPolicy(menu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
 }
 
+void TControl::SetCursor(TCursor cursor) {
+  cursor_ = cursor;
+  if (!widget_) return;
+  if (cursor == TCursor::crDefault) widget_->unsetCursor();
+  else widget_->setCursor(ToQCursor(cursor));
+}
+
 void TControl::BringToFront() {
   if (!widget_) return;
+  if (widget_->isWindow() && Headless()) return;  // no window manager to ask
   widget_->raise();
   if (widget_->isWindow()) widget_->activateWindow();
 }

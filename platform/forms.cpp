@@ -54,6 +54,7 @@ class FormBridge : public QObject {
 // ---- TForm ----
 
 TForm::TForm(TComponent* owner, const UnicodeString& name) : TWinControl(owner, nullptr, name) {
+  Application->Initialize();  // a form needs the toolkit; started here if nobody did yet
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   auto* layout = new QVBoxLayout(window);
@@ -118,7 +119,7 @@ void TForm::SetVisible(bool visible) {
     if (area.isValid()) window->move(area.center() - window->rect().center());
   }
   window->show();
-  window->raise();
+  if (!Headless()) window->raise();
   window->activateWindow();
 }
 
@@ -379,8 +380,5 @@ void TScreen::SetCursor(TCursor cursor) {
   if (QGuiApplication::instance() && cursor_ != TCursor::crDefault) QGuiApplication::restoreOverrideCursor();
   cursor_ = cursor;
   if (!QGuiApplication::instance() || cursor == TCursor::crDefault) return;
-  Qt::CursorShape shape = Qt::ArrowCursor;
-  if (cursor == TCursor::crHourGlass) shape = Qt::WaitCursor;
-  if (cursor == TCursor::crHandPoint) shape = Qt::PointingHandCursor;
-  QGuiApplication::setOverrideCursor(QCursor(shape));
+  QGuiApplication::setOverrideCursor(QCursor(ToQCursor(cursor)));
 }

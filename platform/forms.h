@@ -211,9 +211,6 @@ class TApplication : public TComponent {
 
 extern TApplication* Application;
 
-enum class TCursor { crDefault, crHourGlass, crArrow, crHandPoint };
-using enum TCursor;
-
 // The screen: its size and the cursor shape shown over every window.
 class TScreen : public TObject {
  public:

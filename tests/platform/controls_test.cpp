@@ -93,6 +93,10 @@ TEST_F(ControlsTest, MemoLinesAndTextStayInStep) {
   memo->Lines().Clear();
   EXPECT_EQ(memo->Lines().Count(), 0);
   EXPECT_EQ(changes, 6);
+  memo->SetText(u"a\r\n");
+  EXPECT_EQ(memo->Lines().Count(), 1) << "a final line break makes no line";
+  memo->Lines().Add(u"b");
+  EXPECT_EQ(memo->Text(), u"a\r\nb");
 }
 
 TEST_F(ControlsTest, EditClipboardWorkFiresChange) {
