@@ -308,7 +308,7 @@ void ControlBridge::CodeEdit(TControl* control, const std::function<void()>& cha
   control->CodeChange(change);
   if (outer && bridge->change_pending) {
     bridge->change_pending = false;
-    if (event) event(control);
+    Fire(event, control);
   }
 }
 
@@ -367,8 +367,9 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent_ && align_ != TAlign::alNone) parent_->Realign();
 }
 
-int TControl::Left() const { return widget_ ? widget_->x() : 0; }
-int TControl::Top() const { return widget_ ? widget_->y() : 0; }
+// A window's position is read as it was set (geometry()); x() would give its frame's corner.
+int TControl::Left() const { return widget_ ? widget_->geometry().x() : 0; }
+int TControl::Top() const { return widget_ ? widget_->geometry().y() : 0; }
 int TControl::Width() const { return widget_ ? widget_->width() : 0; }
 int TControl::Height() const { return widget_ ? widget_->height() : 0; }
 

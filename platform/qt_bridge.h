@@ -59,7 +59,8 @@ class ControlBridge : public QObject {
   bool click_on_release = false;
 
   // Runs a change of the widget made by code. When the change makes the widget signal a change
-  // (see Changed), `event` fires once afterwards, directly: an exception passes to the caller.
+  // (see Changed), `event` fires once afterwards. It fires as the platform's edit controls fire
+  // it, through a window message: an exception escaping it is shown, and the setter returns.
   static void CodeEdit(TControl* control, const std::function<void()>& change, const TNotifyEvent& event);
   // Runs a change made by code that fires no event at all.
   static void Silent(TControl* control, const std::function<void()>& change) { control->CodeChange(change); }
