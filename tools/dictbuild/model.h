@@ -27,7 +27,7 @@ namespace dictbuild {
 // (`FormCode`), the form with its stress, the preposition code it goes with (0 none) and a sound.
 struct RuForm {
   uint16_t code = 0;
-  UnicodeString text;
+  UnicodeString text{};
   uint16_t preposition = 0;
   int32_t voice = 0;
 };
@@ -35,7 +35,7 @@ struct RuForm {
 // A Russian single-word headword (a record of the headword file).
 struct RuHeadword {
   int32_t id = 0;            // i_mid; 0: handed out when added
-  UnicodeString text;        // written form with stress, capitals and ё
+  UnicodeString text{};        // written form with stress, capitals and ё
   uint8_t pos = 0;           // c_hin: the stored part-of-speech value (3i+1 of the code list)
   uint16_t pattern = 0;      // s_pt
   uint16_t paradigm = 0;     // s_pt_h: the paradigm that keys the ending tables
@@ -45,18 +45,18 @@ struct RuHeadword {
   int32_t perfective = 0;    // i_mid_pf
   int32_t related = 0;       // i_mid_gen: the related headword
   int32_t abbrev_of = 0;     // i_abbrev: the word this one is a short form of
-  UnicodeString note;        // description text (i_dsc), empty for none
-  UnicodeString reading;     // katakana reading (i_yomi), empty for none
+  UnicodeString note{};        // description text (i_dsc), empty for none
+  UnicodeString reading{};     // katakana reading (i_yomi), empty for none
   int32_t voice = 0;         // i_voice
   // Stored forms. The dictionary form (the headword itself under the code of its part of speech)
   // is added by the writer when no form of that code is listed.
-  std::vector<RuForm> forms;
+  std::vector<RuForm> forms{};
 };
 
 // One word or punctuation mark of a multi-word entry. A punctuation part is one of the characters
 // ".!?,:;-" and needs nothing else.
 struct PhrasePart {
-  UnicodeString text;    // the word as it stands in the entry, with stress and capitals
+  UnicodeString text{};    // the word as it stands in the entry, with stress and capitals
   int32_t headword = 0;  // i_mid of the word's headword, 0 for none
   uint16_t code = 0;     // s_hen: the form code of the word as it stands
 };
@@ -68,17 +68,17 @@ struct RuPhrase {
   bool hyphenated = false;  // the parts are joined by "-" (a hyphenated word) rather than spaces
   uint8_t n_main = 0;
   int32_t abbrev_of = 0;
-  UnicodeString note;
-  UnicodeString reading;  // katakana
+  UnicodeString note{};
+  UnicodeString reading{};  // katakana
   int32_t voice = 0;
-  std::vector<PhrasePart> parts;
+  std::vector<PhrasePart> parts{};
 };
 
 // A Japanese headword (a record of d61_0).
 struct JpHeadword {
   int32_t id = 0;           // i_mid_jp; 0: handed out
-  UnicodeString written;    // the written form (two-byte codes)
-  UnicodeString reading;    // the reading in hiragana (alphabet A)
+  UnicodeString written{};    // the written form (two-byte codes)
+  UnicodeString reading{};    // the reading in hiragana (alphabet A)
   uint8_t pos = 0;          // c_hin_jp: index 1..21 of the Japanese part-of-speech list
   uint16_t conj_class = 0;  // s_pt_jp: the conjugation class of the reading
   int32_t voice = 0;
@@ -92,9 +92,9 @@ struct JpHeadword {
 struct Translation {
   int32_t ru = 0;          // i_mid
   int32_t jp = 0;          // i_mid_jp
-  UnicodeString text;      // the translation as the page shows it (two-byte codes)
-  UnicodeString note;      // i_dsc, empty for none
-  std::vector<uint8_t> categories;  // subject-field numbers
+  UnicodeString text{};      // the translation as the page shows it (two-byte codes)
+  UnicodeString note{};      // i_dsc, empty for none
+  std::vector<uint8_t> categories{};  // subject-field numbers
 };
 
 // A paradigm and the form-code list it uses (d4c_0).
@@ -106,7 +106,7 @@ struct Paradigm {
 // A list of form codes (the record area of d7_0 at base_d7_0[1], found through d7_1 at base_d7_1[1]).
 struct FormList {
   uint16_t id = 0;  // c_hep
-  std::vector<uint16_t> codes;
+  std::vector<uint16_t> codes{};
 };
 
 // The ending of one form of a paradigm (d5a_0): the ending text is stored once among the ending
@@ -114,14 +114,14 @@ struct FormList {
 struct ParadigmEnding {
   uint16_t paradigm = 0;  // s_pt_h
   uint16_t code = 0;      // s_hen
-  UnicodeString ending;   // lower-case Russian, may be empty
+  UnicodeString ending{};   // lower-case Russian, may be empty
   uint16_t preposition = 0;
 };
 
 // A record of d53_0 (kept as stored: a preposition code, a word text and a headword number).
 struct PrepositionRecord {
   uint16_t preposition = 0;
-  UnicodeString word;
+  UnicodeString word{};
   int32_t headword = 0;
 };
 
@@ -129,22 +129,22 @@ struct PrepositionRecord {
 // number through d7_1 at base_d7_1[2] and by text (word-key kind 810) through d7_2 at base_d7_2[1].
 struct D7Word {
   int32_t id = 0;       // i_mid
-  UnicodeString word;   // tanj: lower-case Russian
+  UnicodeString word{};   // tanj: lower-case Russian
   uint8_t hin = 0;      // hin(1or3)
-  UnicodeString jp;     // jp_tr
+  UnicodeString jp{};     // jp_tr
 };
 
 // An affix of one of the two affix groups: the key text (gbj) that the range walk of word-key kind
 // 710 or 720 finds, the number and form code it gives, and the affix record it leads to (d71b_0 or
 // d72b_0, whose 1-based position the walk returns).
 struct Affix {
-  UnicodeString key;   // gbj: lower-case Russian
+  UnicodeString key{};   // gbj: lower-case Russian
   int32_t number = 0;  // i_gb
   uint16_t code = 0;   // s_hen
-  UnicodeString text;  // tanj of the affix record
+  UnicodeString text{};  // tanj of the affix record
   uint8_t accent = 0;  // stress position, above 100 for ё
   uint8_t pos = 0;     // sc_hin
-  UnicodeString jp;    // jp_tr; ":" separates its lines
+  UnicodeString jp{};    // jp_tr; ":" separates its lines
 };
 
 // A row of the Japanese ending table (d7_0 at base_d7_0[5]): a class code and a form code give an
@@ -154,7 +154,7 @@ struct Affix {
 struct JpEnding {
   uint16_t conj_class = 0;
   uint16_t form = 0;
-  UnicodeString ending;
+  UnicodeString ending{};
 };
 
 // The whole dictionary.
@@ -172,18 +172,18 @@ class Dictionary {
   RuHeadword* ru_word(int32_t id);
   const RuHeadword* ru_word(int32_t id) const;
 
-  std::vector<RuHeadword> ru_words;
-  std::vector<RuPhrase> phrases;
-  std::vector<JpHeadword> jp_words;
-  std::vector<Translation> translations;
-  std::vector<Paradigm> paradigms;
-  std::vector<FormList> form_lists;
-  std::vector<ParadigmEnding> endings;
-  std::vector<PrepositionRecord> preposition_records;
-  std::vector<D7Word> d7_words;
-  std::vector<Affix> affixes1;  // d71a_2 / d71b_0
-  std::vector<Affix> affixes2;  // d72a_2 / d72b_0
-  std::vector<JpEnding> jp_endings;
+  std::vector<RuHeadword> ru_words{};
+  std::vector<RuPhrase> phrases{};
+  std::vector<JpHeadword> jp_words{};
+  std::vector<Translation> translations{};
+  std::vector<Paradigm> paradigms{};
+  std::vector<FormList> form_lists{};
+  std::vector<ParadigmEnding> endings{};
+  std::vector<PrepositionRecord> preposition_records{};
+  std::vector<D7Word> d7_words{};
+  std::vector<Affix> affixes1{};  // d71a_2 / d71b_0
+  std::vector<Affix> affixes2{};  // d72a_2 / d72b_0
+  std::vector<JpEnding> jp_endings{};
 
   static constexpr int32_t kFirstAssignedRu = 100000;
   static constexpr int32_t kFirstAssignedJp = 100000;
