@@ -24,7 +24,7 @@ TEST_F(FileSlotsTest, SwitchesToTheUserTwinAndBack) {
   EXPECT_EQ(f_put_be(m, 2, 4, m.fp_main[mf::d8_1]), 1);  // the user file is open for writing
   s_fp_chg(m, m.path_main[mf::d8_1]);
   ASSERT_NE(m.fp_main[mf::d8_1], nullptr);
-  EXPECT_EQ(ftello(m.fp_main[mf::d8_1]), 0);
+  EXPECT_EQ(store_tell(m.fp_main[mf::d8_1]), 0);
   EXPECT_EQ(count_in_slot(), 1);
   EXPECT_EQ(f_put_be(m, 2, 4, m.fp_main[mf::d8_1]), 0);  // the built-in file is read-only
 }
