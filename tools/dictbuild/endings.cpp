@@ -25,13 +25,6 @@ struct D7 {
   std::array<int32_t, 7> base0{}, base1{}, base2{};  // numbered from 1
 };
 
-// Unsigned byte order of the key comparison.
-bool codes_less(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  });
-}
-
 std::string russian_codes(const UnicodeString& text, const std::string& entry, int limit) {
   return store_codes(text, Store::russian, limit, entry);
 }
