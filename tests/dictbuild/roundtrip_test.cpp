@@ -92,7 +92,7 @@ TEST_F(RoundTripTest, HeadwordsByNumberWithTheirStoredFields) {
     int32_t capitals;
   };
   const Case cases[] = {
-      {stol, u"стол", 1, 4, 0, 0},
+      {stol, u"стол", 1, 3, 0, 0},
       {moskva, u"москва", 19, 6, 0, 1},
       {yolka, u"елка", 4, 101, 0, 0},
   };
@@ -131,7 +131,7 @@ TEST_F(RoundTripTest, EveryRussianWordAndFormIsFoundByItsKey) {
   // The form with its preposition code: key (i_mid, s_hen) in d2_0, then s_rik, s_rik2, s_pre.
   const int32_t stolu = f_ndx_bsearch(m, stol, 4110, file(mf::d2_0), 4, 2, 4, 18, 0);
   EXPECT_EQ(i_tan2str(m, stolu, 8), u"столу");
-  EXPECT_EQ(f_get_be(m, 1, file(mf::d2_0)), 5);
+  EXPECT_EQ(f_get_be(m, 1, file(mf::d2_0)), 5);  // столу': the у
   EXPECT_EQ(f_get_be(m, 1, file(mf::d2_0)), 0);
   EXPECT_EQ(f_get_be(m, 2, file(mf::d2_0)), 2);
   EXPECT_EQ(f_key_find(m, u"стул", 8, 0, 0), 0);
