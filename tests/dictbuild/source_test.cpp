@@ -95,6 +95,9 @@ TEST(SourceTest, RefusesALineItCannotReadAndNamesFileAndLine) {
       {"phrase до свида'ния | 81\nform до свида'ния | 10 x", "single-word headwords"},
       {"ru сто'л\xff | 11", "not UTF-8"},
       {"ru | 11", "missing word"},
+      {"ru сто'л | 11\nru Tокио | 11", "test.txt:2: Russian headword 'Tокио': the character 'T'"},
+      {"ru сто'л | 11\nform сто'л | 10 стол''а", "test.txt:2: form"},
+      {"jp パン [パン] | 2", "test.txt:1: reading 'パン'"},
   };
   for (const Case& c : cases) {
     try {

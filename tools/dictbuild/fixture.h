@@ -6,6 +6,9 @@
 //   dictbuild::FixtureInstallation fx(d);   // written and removed again with fx
 //   TfMain m;
 //   fx.open(m);                             // paths built, main files open, base offsets read
+//
+// A dictionary may also come from source text (the format of data/dictionary, see source.h):
+//   dictbuild::FixtureInstallation fx(dictbuild::compile_source({{"test", "ru сто'л | 11\n"}}));
 #pragma once
 
 #include <string>

@@ -42,6 +42,12 @@ constexpr std::u16string_view kPartMarks = u".!?,:;-";
 
 std::string ru_entry(const RuHeadword& w) { return describe("Russian headword", w.text); }
 
+std::string phrase_entry(const RuPhrase& p) {
+  UnicodeString text;
+  for (const auto& part : p.parts) text += (text.empty() ? u"" : u" ") + part.text;
+  return "Russian entry " + std::to_string(p.id) + " '" + UnicodeToUtf8(text) + "'";
+}
+
 void check_number(int32_t id, const std::string& entry) {
   if (id < 1 || id >= kFirstUserNumber)
     throw BuildError(entry + ": number " + std::to_string(id) + " is outside 1.." + std::to_string(kFirstUserNumber - 1));
@@ -55,7 +61,7 @@ void check_ru_numbers(const Dictionary& d) {
     if (!seen.insert(id).second) throw BuildError(entry + ": number " + std::to_string(id) + " is given twice");
   };
   for (const auto& w : d.ru_words) claim(w.id, ru_entry(w));
-  for (const auto& p : d.phrases) claim(p.id, "Russian entry " + std::to_string(p.id));
+  for (const auto& p : d.phrases) claim(p.id, phrase_entry(p));
   auto refer = [&](int32_t id, const std::string& entry, const char* field) {
     if (id != 0 && seen.count(id) == 0)
       throw BuildError(entry + ": " + field + " " + std::to_string(id) + " names no Russian entry");
@@ -67,8 +73,8 @@ void check_ru_numbers(const Dictionary& d) {
     refer(w.abbrev_of, ru_entry(w), "full form");
   }
   for (const auto& p : d.phrases) {
-    refer(p.abbrev_of, "Russian entry " + std::to_string(p.id), "full form");
-    for (const auto& part : p.parts) refer(part.headword, "Russian entry " + std::to_string(p.id), "part headword");
+    refer(p.abbrev_of, phrase_entry(p), "full form");
+    for (const auto& part : p.parts) refer(part.headword, phrase_entry(p), "part headword");
   }
 }
 
@@ -149,7 +155,7 @@ uint32_t part_text(Compilation& c, const PhrasePart& part, const std::string& en
 void compile_phrases(Compilation& c) {
   std::vector<Record> headers, parts;
   for (const auto& p : c.dict.phrases) {
-    const std::string entry = "Russian entry " + std::to_string(p.id);
+    const std::string entry = phrase_entry(p);
     if (p.parts.empty() || p.parts.size() > kMaxParts)
       throw BuildError(entry + ": " + std::to_string(p.parts.size()) + " parts (1 to 50 are allowed)");
     headers.push_back({{uint32_t(p.id), 4},
