@@ -78,6 +78,7 @@ void check_ru_numbers(const Dictionary& d) {
   }
 }
 
+// The 49-byte d1_0 record of a headword; its text, note and reading go into their stores.
 Record headword_record(Compilation& c, const RuHeadword& w) {
   const std::string entry = ru_entry(w);
   const StoredRussian s = store_russian(w.text, entry);
@@ -110,6 +111,7 @@ std::vector<RuForm> forms_of(const RuHeadword& w) {
   return forms;
 }
 
+// d1_0 and d1_2 (by word text), d2_0 and d2_2 (by form text). Refuses a form code given twice.
 void compile_single_words(Compilation& c) {
   std::vector<Record> heads;
   std::vector<Record> forms;
@@ -152,6 +154,8 @@ uint32_t part_text(Compilation& c, const PhrasePart& part, const std::string& en
   return uint32_t(c.word_number(s));
 }
 
+// d1b_0 (headers), d1c_0 (parts), d1c_2 (parts by headword) and d1c_3 (parts by word text).
+// Refuses an entry without parts or with more than the readers hold.
 void compile_phrases(Compilation& c) {
   std::vector<Record> headers, parts;
   for (const auto& p : c.dict.phrases) {

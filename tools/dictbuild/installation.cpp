@@ -11,8 +11,6 @@
 
 namespace dictbuild {
 
-void write_file(const std::string& path, const std::string& bytes);  // writer.cpp
-
 namespace fs = std::filesystem;
 
 namespace {
