@@ -3,9 +3,10 @@
 #pragma once
 
 #include "platform/strings.h"
+#include "store/pos_codes_state.h"
 #include "store/store_state.h"
 
-class TfMain : public StoreState {
+class TfMain : public StoreState, public PosCodesState {
  public:
   TfMain() = default;
 };
