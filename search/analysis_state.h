@@ -37,6 +37,9 @@ struct AnalysisState {
   UnicodeString affix_word;  // the analysed word with its capitals restored
   UnicodeString affix_stem;  // the part of the word that the analysis led to a headword
 
+  // 1 once the list-full message was shown in the current analysis run.
+  uint8_t list_full_reported = 0;
+
   // Conjugation class (s_pt_jp) of the last Japanese headword record read by a word search.
   int32_t jp_conj_class = 0;
 
