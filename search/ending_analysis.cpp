@@ -262,7 +262,7 @@ void final_filter(TfMain& m) {
   m.gb_raw_count = kept;
 }
 
-void rewind(DataHandle handle) { store_seek(handle, 0); }
+void rewind_file(DataHandle handle) { store_seek(handle, 0); }
 
 }  // namespace
 
@@ -296,7 +296,7 @@ bool f_gb_dup(TfMain& m, int32_t count, int32_t id, int32_t code, int list, uint
 
 int32_t f_gb_anal(TfMain& m, const UnicodeString& word, uint8_t keep_codes) {
   analysis_run_start(m);
-  for (int slot : {mf::d1_0, mf::d1_2, mf::d4c_0, mf::d5a_0, mf::d5a_2}) rewind(m.fp_main[slot]);
+  for (int slot : {mf::d1_0, mf::d1_2, mf::d4c_0, mf::d5a_0, mf::d5a_2}) rewind_file(m.fp_main[slot]);
   m.gb_cand_count = 0;
   m.gb_raw_count = 0;
   for (const Pass& pass : analysis_passes(word))
@@ -401,7 +401,7 @@ int32_t f_class_chk(TfMain& m, const UnicodeString& word) {
 
   // Headwords that list the word as one of their forms.
   DataHandle d2_2 = m.fp_main[mf::d2_2];
-  rewind(d2_2);
+  rewind_file(d2_2);
   int32_t n = f_ndx_bound(m, d2_2, 0, id, 4, m.w_d2_2, 10, 0);
   std::vector<int32_t> addresses(m.run_val.begin(), m.run_val.begin() + n);
   DataHandle d2_0 = m.fp_main[mf::d2_0];
