@@ -145,6 +145,15 @@ UnicodeString f_kana_conv(TfMain&, const UnicodeString& text, int mode) {
   }
 }
 
+UnicodeString hex_digits(uint32_t value) {
+  UnicodeString out;
+  do {
+    out.insert(out.begin(), kHexDigits[value % 16]);
+    value /= 16;
+  } while (value > 0);
+  return out;
+}
+
 UnicodeString f_hex(TfMain&, int32_t value) {
   int64_t v = value;
   if (v < 0) {
@@ -152,10 +161,5 @@ UnicodeString f_hex(TfMain&, int32_t value) {
     while (v + power < 1) power *= 256;
     v += power;
   }
-  UnicodeString out;
-  do {
-    out.insert(out.begin(), kHexDigits[static_cast<size_t>(v % 16)]);
-    v /= 16;
-  } while (v > 0);
-  return out;
+  return hex_digits(static_cast<uint32_t>(v));
 }

@@ -30,3 +30,6 @@ UnicodeString f_kana_conv(TfMain& m, const UnicodeString& text, int mode);
 // value is first raised by the smallest power of 256 that makes it positive (-1 gives FF, -256
 // gives FF00, -255 gives 1); from -16777216 down the power is 2^32, the unsigned 32-bit form.
 UnicodeString f_hex(TfMain& m, int32_t value);
+
+// Upper-case hexadecimal digits of an unsigned 32-bit value, no prefix, no leading zeros.
+UnicodeString hex_digits(uint32_t value);
