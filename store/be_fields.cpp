@@ -28,3 +28,10 @@ int f_put_be(TfMain& /*m*/, int32_t value, int width, DataHandle file) {
   be_put(bytes, static_cast<uint32_t>(value), width);
   return std::fwrite(bytes, static_cast<size_t>(width), 1, file) == 1 ? 1 : 0;
 }
+
+int32_t be_read_at(DataHandle file, int64_t position, int width) {
+  if (width < 1 || width > 4 || !store_seek(file, position)) return 0;
+  uint8_t bytes[4];
+  store_read(file, bytes, static_cast<size_t>(width));
+  return be_get(bytes, width);
+}

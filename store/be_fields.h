@@ -23,3 +23,7 @@ int32_t f_get_be(TfMain& m, int width, DataHandle file);
 // position in one write. Returns the write's item count: 1 when written, 0 for width 0, an empty
 // handle or a failed write.
 int f_put_be(TfMain& m, int32_t value, int width, DataHandle file);
+
+// Seeks to an absolute position and reads a big-endian field there; 0 when the seek fails or the
+// handle is empty (bytes past the end count as 0).
+int32_t be_read_at(DataHandle file, int64_t position, int width);

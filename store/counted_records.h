@@ -26,3 +26,6 @@ bool f_rec_ins_key(TfMain& m, DataHandle file, int32_t newCount, int32_t positio
 // key), removes it with f_rec_del_at and returns N - 1; returns N when no record matches.
 int32_t f_rec_del_key(TfMain& m, DataHandle file, int32_t key1, int width1, int32_t key2, int width2, int32_t key3,
                       int width3, int32_t key4, int width4, int32_t key5, int width5, int recordWidth);
+
+// How many records of the width the file can hold behind its count (0 for an empty handle).
+int64_t record_capacity(DataHandle file, int recordWidth);

@@ -13,6 +13,10 @@ class TfMain;
 // nothing. Returns 0.
 int s_fp_chg(TfMain& m, const std::string& path);
 
-// Switches a main slot to its user twin / back to the built-in file (through s_fp_chg).
+// True when the slot has a user twin and both its paths are known, so it can be switched and back.
+bool has_user_twin_path(TfMain& m, int main_slot);
+
+// Switches a main slot to its user twin / back to the built-in file (through s_fp_chg); a slot
+// without both paths is left as it is.
 void slot_to_user(TfMain& m, int main_slot);
 void slot_to_builtin(TfMain& m, int main_slot);
