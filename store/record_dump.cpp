@@ -159,7 +159,8 @@ struct DumpChoice {
 };
 
 // One row per list number that the dump shows. The tables inside the d7 files show the path of the
-// d7 file that holds them.
+// d7 file that holds them. The affix keys (gbj) of 73 and 75 are found relative to their own base
+// offsets in d7_0, as the word-key search finds them.
 // clang-format off
 // number  path           record file    address file   record base  address base  layout
 const DumpChoice kChoices[] = {
@@ -209,9 +210,9 @@ const DumpChoice kChoices[] = {
     {70, mf::d7_1,   mf::d7_1,   -1,         {1, 2},  kAtZero, kMidAddress},
     {71, mf::d7_2,   mf::d7_2,   -1,         {2, 1},  kAtZero, kMidAddress},
     {72, mf::d7_2,   mf::d7_2,   -1,         {2, 2},  kAtZero, kD7xb_0},
-    {73, mf::d7_1,   mf::d7_1,   mf::d7_0,   {1, 3},  kAtZero, kD71a_2},
+    {73, mf::d7_1,   mf::d7_1,   mf::d7_0,   {1, 3},  {0, 3},  kD71a_2},
     {74, mf::d7_2,   mf::d7_2,   -1,         {2, 3},  kAtZero, kD7xb_0},
-    {75, mf::d7_1,   mf::d7_1,   mf::d7_0,   {1, 4},  kAtZero, kD72a_2},
+    {75, mf::d7_1,   mf::d7_1,   mf::d7_0,   {1, 4},  {0, 4},  kD72a_2},
 };
 // clang-format on
 

@@ -272,8 +272,11 @@ TEST_F(RecordDump, TablesInsideTheEndingFilesStartAtTheirBaseOffsets) {
   const std::string tanj = codes(u"дом", 11);
   const std::string jp = codes(u"家", 22);
   const std::string gbj = codes(u"ами", 11);
-  // d7_0: the gb texts, then the d81_0 records at base_d7_0[2].
+  // d7_0: a gb text at 0, the affix keys at base_d7_0[3], then the d81_0 records at base_d7_0[2].
   Bytes d7_0;
+  d7_0.be(1, 1).be(5, 1);
+  const uint32_t base0_3 = static_cast<uint32_t>(d7_0.size());
+  d7_0.be(0, 1);  // the affix key sits at address 1 of its area
   d7_0.be(3, 1).raw(gbj);
   const uint32_t base0_2 = static_cast<uint32_t>(d7_0.size());
   d7_0.be(0, 1);  // the d81_0 record sits at address 1 of its area
@@ -282,7 +285,7 @@ TEST_F(RecordDump, TablesInsideTheEndingFilesStartAtTheirBaseOffsets) {
   Bytes d7_1;
   d7_1.be(0, 4).be(0xEEEE, 4);
   const uint32_t base1_3 = static_cast<uint32_t>(d7_1.size());
-  d7_1.be(1, 4).be(77, 4).be(0, 4).be(123, 4).be(712, 2);
+  d7_1.be(1, 4).be(77, 4).be(1, 4).be(123, 4).be(712, 2);
   // d7_2: filler, then d81_2 at base_d7_2[1] and d71b_0 at base_d7_2[2].
   Bytes d7_2;
   d7_2.be(0xDDDD, 2);
@@ -291,6 +294,7 @@ TEST_F(RecordDump, TablesInsideTheEndingFilesStartAtTheirBaseOffsets) {
   const uint32_t base2_2 = static_cast<uint32_t>(d7_2.size());
   d7_2.be(1, 4).be(3, 1).raw(tanj).be(2, 1).be(3, 1).be(1, 1).raw(jp);
   m_.base_d7_0[2] = static_cast<int32_t>(base0_2);
+  m_.base_d7_0[3] = static_cast<int32_t>(base0_3);
   m_.base_d7_1[3] = static_cast<int32_t>(base1_3);
   m_.base_d7_2[1] = static_cast<int32_t>(base2_1);
   m_.base_d7_2[2] = static_cast<int32_t>(base2_2);
@@ -306,7 +310,7 @@ TEST_F(RecordDump, TablesInsideTheEndingFilesStartAtTheirBaseOffsets) {
   EXPECT_EQ(dump(72, "d7_2rrr.mp3", f2, nullptr),
             header("d7_2rrr.mp3", 1) + "\r\n [1]" + tanj_text + " accent:2 sc_hin:3" + jp_text);
   EXPECT_EQ(dump(73, "d7_1rrr.mp3", f1, f0),
-            header("d7_1rrr.mp3", 1) + "\r\n [1] i_gb:77 address(d7g):0 {len_tan:3 gbj:" + byte_items(gbj) +
+            header("d7_1rrr.mp3", 1) + "\r\n [1] i_gb:77 address(d7g):1 {len_tan:3 gbj:" + byte_items(gbj) +
                 " ами} address(d71b_0):123 s_hen:712");
 }
 
