@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "store/be_fields.h"
 #include "store/text_codes.h"
+#include "tools/dictbuild/installation.h"
 
 namespace {
 
@@ -340,6 +341,40 @@ TEST_F(RecordDump, ADamagedFileEndsTheDumpAtItsEnd) {
   DataHandle empty = file("d2_0rrr.mp3", Bytes().be(0, 2));
   EXPECT_EQ(dump(30, "d2_0rrr.mp3", empty, nullptr),
             header("d2_0rrr.mp3", 0) + "\r\nend of file before the record count");
+}
+
+}  // namespace
+
+namespace {
+
+// The dump and the dictionary builder agree on the record layouts: a headword written by the builder
+// reads back field by field.
+TEST(RecordDumpOfBuiltFiles, ShowsAHeadwordAsTheBuilderWroteIt) {
+  dictbuild::Dictionary dict;
+  dictbuild::RuHeadword word;
+  word.text = u"до'м";
+  word.pos = 1;
+  word.voice = 77;
+  const int32_t id = dict.add(word);
+  dictbuild::TempInstallation install(dict);
+  TfMain m;
+  DataHandle d1_0 = std::fopen(install.data_file("d1_0").c_str(), "rb");
+  DataHandle d8_2 = std::fopen(install.data_file("d8_2").c_str(), "rb");
+  DataHandle d8_0 = std::fopen(install.data_file("d8_0").c_str(), "rb");
+  ASSERT_TRUE(d1_0 && d8_2 && d8_0);
+
+  const auto headwords = dump_records(m, 11, "d1_0", d1_0, nullptr, {1, 0, false});
+  ASSERT_TRUE(headwords.has_value());
+  EXPECT_EQ(headwords->rfind("[d1_0] - 1 records\r\n [1] i_mid:" + std::to_string(id) + " ", 0), 0u) << *headwords;
+  EXPECT_NE(headwords->find(" c_hin:1 "), std::string::npos) << *headwords;
+  EXPECT_NE(headwords->find(" i_voice:77 "), std::string::npos) << *headwords;
+
+  const auto words = dump_records(m, 66, "d8_2", d8_2, d8_0, {1, 0, false});
+  ASSERT_TRUE(words.has_value());
+  EXPECT_NE(words->find(" len_tan:3 tan: (0)"), std::string::npos) << *words;
+  EXPECT_NE(words->find(" дом"), std::string::npos) << *words;
+  EXPECT_EQ(words->find("end of file"), std::string::npos) << *words;
+  for (DataHandle h : {d1_0, d8_2, d8_0}) std::fclose(h);
 }
 
 }  // namespace
