@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/main_form.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
 #include "store/text_codes.h"
-#include "app/main_form.h"
 
 namespace {
 
@@ -138,13 +138,14 @@ constexpr Step kD71a_2[] = {F(" i_gb:", 4), F(" address(d7g):", 4), Jump(), AT(k
 constexpr Step kD72a_2[] = {F(" i_gb:", 4), F(" address(d7g):", 4), Jump(), AT(kGbj), F("} address(d72b_0):", 4), F(" s_hen:", 2)};
 // clang-format on
 
-// A base offset of the d7 tables: which offset table (0 none, else the d7 file 0, 1 or 2) and the
-// entry in it, counted from 1.
+// A base offset of the tables inside the d7 files: the file's offset table and the entry in it,
+// counted from 1.
+enum class BaseTable : uint8_t { none, d7_0, d7_1, d7_2 };
 struct Base {
-  int table;
+  BaseTable table;
   int entry;
 };
-constexpr Base kAtZero = {0, 0};
+constexpr Base kAtZero = {BaseTable::none, 0};
 
 // Where the dump of a list number reads: the file slots of its record file and address file (-1
 // for none), the file whose path the header shows, and the base offsets at which both start.
@@ -163,6 +164,7 @@ struct DumpChoice {
 // offsets in d7_0, as the word-key search finds them.
 // clang-format off
 // number  path           record file    address file   record base  address base  layout
+constexpr BaseTable D0 = BaseTable::d7_0, D1 = BaseTable::d7_1, D2 = BaseTable::d7_2;
 const DumpChoice kChoices[] = {
     {0,  mf::d03_0,  mf::d03_0,  -1,         kAtZero, kAtZero, kD03_0},
     {1,  mf::d03_1,  mf::d03_1,  -1,         kAtZero, kAtZero, kD03_1},
@@ -206,13 +208,13 @@ const DumpChoice kChoices[] = {
     {64, mf::d8_0,   mf::d8_1,   mf::d8_0,   kAtZero, kAtZero, kD8_0},
     {65, mf::d8_1,   mf::d8_1,   -1,         kAtZero, kAtZero, kD8_1},
     {66, mf::d8_2,   mf::d8_2,   mf::d8_0,   kAtZero, kAtZero, kD8_0},
-    {69, mf::d7_0,   mf::d7_2,   mf::d7_0,   {2, 1},  {0, 2},  kD81_0},
-    {70, mf::d7_1,   mf::d7_1,   -1,         {1, 2},  kAtZero, kMidAddress},
-    {71, mf::d7_2,   mf::d7_2,   -1,         {2, 1},  kAtZero, kMidAddress},
-    {72, mf::d7_2,   mf::d7_2,   -1,         {2, 2},  kAtZero, kD7xb_0},
-    {73, mf::d7_1,   mf::d7_1,   mf::d7_0,   {1, 3},  {0, 3},  kD71a_2},
-    {74, mf::d7_2,   mf::d7_2,   -1,         {2, 3},  kAtZero, kD7xb_0},
-    {75, mf::d7_1,   mf::d7_1,   mf::d7_0,   {1, 4},  {0, 4},  kD72a_2},
+    {69, mf::d7_0,   mf::d7_2,   mf::d7_0,   {D2, 1},  {D0, 2},  kD81_0},
+    {70, mf::d7_1,   mf::d7_1,   -1,         {D1, 2},  kAtZero, kMidAddress},
+    {71, mf::d7_2,   mf::d7_2,   -1,         {D2, 1},  kAtZero, kMidAddress},
+    {72, mf::d7_2,   mf::d7_2,   -1,         {D2, 2},  kAtZero, kD7xb_0},
+    {73, mf::d7_1,   mf::d7_1,   mf::d7_0,   {D1, 3},  {D0, 3},  kD71a_2},
+    {74, mf::d7_2,   mf::d7_2,   -1,         {D2, 3},  kAtZero, kD7xb_0},
+    {75, mf::d7_1,   mf::d7_1,   mf::d7_0,   {D1, 4},  {D0, 4},  kD72a_2},
 };
 // clang-format on
 
@@ -227,11 +229,12 @@ constexpr const char* kCrLf = "\r\n";
 
 int64_t base_offset(const TfMain& m, Base base) {
   switch (base.table) {
-    case 0: return base.entry == 0 ? 0 : m.base_d7_0[base.entry];
-    case 1: return m.base_d7_1[base.entry];
-    case 2: return m.base_d7_2[base.entry];
-    default: return 0;
+    case BaseTable::none: return 0;
+    case BaseTable::d7_0: return m.base_d7_0[base.entry];
+    case BaseTable::d7_1: return m.base_d7_1[base.entry];
+    case BaseTable::d7_2: return m.base_d7_2[base.entry];
   }
+  return 0;
 }
 
 // A read position in one file. Every read seeks first, so the record file and the address file
