@@ -10,12 +10,6 @@ constexpr int kUserDictionaryItem = 1;  // rgDic on "ユーザ": the dump shows 
 
 }  // namespace
 
-void s_db_list_fill(TfMain& m) {
-  TStrings& items = m.lbDB->Items();
-  items.Clear();
-  for (size_t i = 0; i < db_list_size(); ++i) items.Add(db_list_entry(i));
-}
-
 void s_db_disp(TfMain& m) {
   const int index = m.lbDB->ItemIndex();
   if (index < 0 || index >= m.lbDB->Items().Count()) return;

@@ -9,10 +9,8 @@
 
 class TfMain;
 
-// Fills the file list lbDB with its 73 entries (the list the dump chooses from).
-void s_db_list_fill(TfMain& m);
-
-// Runs the dump of the entry chosen in lbDB. Nothing happens when no entry is chosen, when rgDic
+// Runs the dump of the entry chosen in lbDB, whose first two characters are its list number (" 0" to
+// "75"). Nothing happens when no entry is chosen, when rgDic
 // is on "ユーザ", or when the entry's list number names no file that the dump shows.
 void s_db_disp(TfMain& m);
 

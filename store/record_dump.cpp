@@ -13,25 +13,6 @@
 
 namespace {
 
-// The entries of the file list, in list order; the blanks are part of the texts. An asterisk marks
-// the files that start-up opens.
-// clang-format off
-constexpr std::array<std::u16string_view, 73> kDbList = {
-    u" 0. d03_0 *", u" 1. d03_1 *", u" 2. d03_2 *", u" 3. du03_1", u" 4. du03_2", u" 5. d04_0 *",
-    u" 6. d04_1 *", u" 7. du04_0", u" 8. du04_1", u" 9. d05_0 *", u"10. d05_1 *", u"11. d1_0  *",
-    u"12. du1_1 ", u"13. d1_2 *", u"14. d1_3", u"15. d1_4", u"16. d1_5", u"17. d1_6", u"18. du1_8",
-    u"19. du1_9", u"20. d1b_0 *", u"21. d1b_1", u"22. d1b_8", u"23. d1b_9", u"24. d1c_0 *",
-    u"25. du1c_1", u"26. d1c_2 *", u"27. d1c_3 *", u"28. du1c_8", u"29. du1c_9", u"30. d2_0  ",
-    u"31. d2_2", u"32. d3c_0 *", u"33. d3c_1 *", u"34. d4c_0 *", u"35. d5a_0", u"36. d5a_2",
-    u"37. d53_0 *", u"38. d61_0", u"40. d61_2", u"41. d61_3", u"42. d61_4", u"43. d61_6",
-    u"44. du61_8", u"45. du61_9", u"46. d62_0", u"47. d62_2 *", u"48. d62_3 *", u"49. d681_0 *",
-    u"50. d681_1 *", u"51. d681_2 * ", u"52. d681_3 *", u"55. d682_0", u"56. d682_1", u"57. d682_2",
-    u"58. d682_3", u"59. d682_8", u"60. d682_9", u"61. d7_0 *", u"62. d7_1 *", u"63. d7_2 *",
-    u"64. d8_0 *", u"65. d8_1 *", u"66. d8_2", u"67. du8_8", u"68. du8_9", u"69. d81_0",
-    u"70. d81_1", u"71. d81_2", u"72. d71b_0", u"73. d71a_2", u"74. d72b_0", u"75. d72a_2",
-};
-// clang-format on
-
 // ---- Record layouts ------------------------------------------------------------------------------
 
 // How a text is shown: its length item (label + length), then its units, then the decoded text.
@@ -348,12 +329,6 @@ bool reads_address_file(std::span<const Step> steps) {
 }
 
 }  // namespace
-
-size_t db_list_size() { return kDbList.size(); }
-
-UnicodeString db_list_entry(size_t index) {
-  return index < kDbList.size() ? UnicodeString(kDbList[index]) : UnicodeString();
-}
 
 std::optional<DumpFiles> db_dump_files(TfMain& m, int number) {
   const DumpChoice* choice = choice_of(number);

@@ -13,19 +13,12 @@
 // reading, and the text ends with the line CR LF + "end of file inside record " + number.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
-#include "platform/strings.h"
 #include "store/store_state.h"
 
 class TfMain;
-
-// The 73 entries of the file list lbDB, in list order. The first two characters of an entry are its
-// list number (" 0" to "75").
-size_t db_list_size();
-UnicodeString db_list_entry(size_t index);
 
 // Which records a dump shows: records first..last (counted from 1; last 0 means the last record of
 // the file), or the header line alone when count_only is set.
