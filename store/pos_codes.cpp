@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/main_form.h"
+#include "store/string_prims.h"
 
 namespace {
 
@@ -157,13 +158,10 @@ constexpr std::array<Feature, 25> kFeatures = {{
 
 constexpr std::u16string_view kNoFeature = u"N.A.";
 
-// The two characters of `codes` that start at the 1-based position `start`, cut at the end of the
-// text; a start below 1 is taken as 1.
+// The two characters of `codes` that start at the 1-based position `start`, through the program's
+// substring primitive (cut at the end of the text; a start below 1 counts as 1).
 UnicodeString code_at(TfMain& m, std::u16string_view codes, int start) {
-  (void)m;
-  if (start < 1) start = 1;
-  if (static_cast<size_t>(start) > codes.size()) return {};
-  return UnicodeString(codes.substr(static_cast<size_t>(start) - 1, 2));
+  return s_copy(m, UnicodeString(codes), start, 2);
 }
 
 // Code of a stored Russian byte; 0 stands for "00".
