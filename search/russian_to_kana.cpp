@@ -1,6 +1,6 @@
 #include "search/russian_to_kana.h"
 
-#include "search/string_primitives_standin.h"
+#include "store/string_prims.h"
 
 namespace {
 
