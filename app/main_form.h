@@ -3,9 +3,10 @@
 #pragma once
 
 #include "platform/strings.h"
+#include "app/ui_state.h"
 #include "store/store_state.h"
 
-class TfMain : public StoreState {
+class TfMain : public StoreState, public UiState {
  public:
   TfMain() = default;
 };
