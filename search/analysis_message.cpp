@@ -1,6 +1,6 @@
 // The word analysis's messages to the user.
 #include "search/analysis_message.h"
 
-#include "store/store_services.h"
+#include "platform/dialogs.h"
 
-void analysis_message(TfMain& m, const UnicodeString& text) { store_message(m, text); }
+void analysis_message(TfMain&, const UnicodeString& text) { ShowMessage(text); }

@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "search/ending_analysis.h"
+#include "search/select_head.h"
 #include "search/selection_lists.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
