@@ -1,10 +1,15 @@
 #include "analysis_fixture.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
+#include "store/index_table.h"
+#include "store/records.h"
+#include "tools/dictbuild/source.h"
 
 namespace analysis_test {
 
@@ -35,13 +40,44 @@ OpenedInstallation::~OpenedInstallation() {
   for (DataHandle& h : m_.fp_main) store_close(h);
 }
 
-void add_paradigm(dictbuild::Dictionary& d, const ParadigmRows& rows) {
-  d.paradigms.push_back({rows.paradigm, rows.form_list});
-  const bool listed = std::any_of(d.form_lists.begin(), d.form_lists.end(),
-                                  [&](const dictbuild::FormList& l) { return l.id == rows.form_list; });
-  if (!listed) d.form_lists.push_back({rows.form_list, rows.codes});
-  for (size_t i = 0; i < rows.codes.size() && i < rows.endings.size(); ++i)
-    d.endings.push_back({rows.paradigm, rows.codes[i], rows.endings[i], 0});
+namespace {
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+dictbuild::Dictionary sample_dictionary(const std::string& extra) {
+  const std::string dir = dictbuild::fixed_files_dir() + "/../dictionary/";
+  std::vector<dictbuild::SourceFile> files;
+  std::istringstream list(read_text(dir + "sources.list"));
+  for (std::string name; std::getline(list, name);) {
+    if (name.empty() || name[0] == '#') continue;
+    files.push_back({name, read_text(dir + name)});
+  }
+  if (!extra.empty()) files.push_back({"test source", extra});
+  return dictbuild::compile_source(files);
+}
+
+UnicodeString headword_word(TfMain& m, int32_t id) {
+  const bool user = id >= m.wid_bound1;
+  if (user) m.fp_main[mf::d1_0] = store_open(m.path_user[uf::du1_0], "rb");
+  const int32_t i_gen = f_ndx_bsearch(m, id, 0, m.fp_main[mf::d1_0], 4, 0, 4, m.w_d1_0, 0);
+  if (user) {
+    store_close(m.fp_main[mf::d1_0]);
+    m.fp_main[mf::d1_0] = store_open(m.path_main[mf::d1_0], "rb");
+  }
+  return i_gen < 0 ? UnicodeString() : i_tan2str(m, i_gen, 8);
+}
+
+std::vector<UnicodeString> rows_of(const TListBox* list) {
+  std::vector<UnicodeString> rows;
+  for (int i = 0; i < list->Items().Count(); ++i) rows.push_back(list->Items().Strings(i));
+  return rows;
 }
 
 }  // namespace analysis_test

@@ -31,16 +31,14 @@ class OpenedInstallation {
   TfMain& m_;
 };
 
-// One paradigm of a fixture: its number, its form list and the endings of the listed codes in the
-// list's order ("" an empty ending).
-struct ParadigmRows {
-  uint16_t paradigm;
-  uint16_t form_list;
-  std::vector<uint16_t> codes;
-  std::vector<UnicodeString> endings;
-};
+// The sample dictionary compiled from the sources of data/dictionary, with `extra` (source text in
+// the same format) compiled after them.
+dictbuild::Dictionary sample_dictionary(const std::string& extra = std::string());
 
-// Adds the paradigm, its form list (once per list) and its endings to the model.
-void add_paradigm(dictbuild::Dictionary& d, const ParadigmRows& rows);
+// The dictionary-form word of a Russian headword (its key form, as d8 stores it); "" for none.
+UnicodeString headword_word(TfMain& m, int32_t id);
+
+// The rows of a list box.
+std::vector<UnicodeString> rows_of(const TListBox* list);
 
 }  // namespace analysis_test
