@@ -342,17 +342,17 @@ UnicodeString f_affix_anal(TfMain& m, const UnicodeString& word_in, uint8_t stag
   UnicodeString prefixes = find.first.text + find.second.text;
 
   if (stage != 1) {
-    size_t part_start = 0;
-    if (find.affix_word_address != 0) {
+    // The analysed part: the prefixes and the affix word (one row without a headword), or the stem
+    // after the prefixes. The hyphen goes back in before the row is shown.
+    const bool affix = find.affix_word_address != 0;
+    if (affix) find.analysed = prefixes + affix_word.text;
+    m.affix_stem = with_hyphen(find.analysed, hyphen, affix ? 0 : prefixes.size());
+    if (affix) {
       m.hit_ids[0] = find.affix_word_address;
-      find.analysed = prefixes + affix_word.text;
       selection_clear(m, 0);
-      selection_add(m, find.analysed, u"-2");
+      selection_add(m, m.affix_stem, u"-2");
       s_select_head(m, 1);
-    } else {
-      part_start = prefixes.size();
     }
-    m.affix_stem = with_hyphen(find.analysed, hyphen, part_start);
     return three_digits(m, find.count);
   }
 

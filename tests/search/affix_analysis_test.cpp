@@ -30,16 +30,16 @@ TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
   const Case cases[] = {
       {u"стол", u"00164", 64, {u"стол"}, {}},
       {u"столами", u"00164", 64, {u"стол"}, {}},
-      {u"читала", u"00132", 32, {u"читать"}, {}},
+      {u"учила", u"00132", 32, {u"учить"}, {}},
       // The reflexive ending is taken off and put back on the rows.
-      {u"читаться", u"001", 80, {u"читаться"}, {}},
-      {u"читалась", u"001", 48, {u"читаться"}, {}},
+      {u"приходиться", u"001", 80, {u"приходиться"}, {}},
+      {u"приходилась", u"001", 48, {u"приходиться"}, {}},
       // Suffixes: the row shows the analysed word under the base word's id.
       {u"красивость", u"001", 72, {u"красивость"}, u"красивость"},
       {u"читатель", u"001", 72, {u"читатель"}, u"читатель"},
-      // One and two prefixes before a known word, a known form, or an affix word.
+      // One and two prefixes before a known word, a form the ending analysis finds, or an affix word.
       {u"перечитать", u"001", 65, {u"перечитать"}, u"читать"},
-      {u"перечитали", u"001", 33, {u"перечитать"}, u"читали"},
+      {u"переучила", u"001", 33, {u"переучить"}, u"учила"},
       {u"понаписать", u"001", 67, {u"понаписать"}, u"писать"},
       {u"микроскоп", u"001", 5, {u"микроскоп"}, u"микроскоп"},
       {u"радиотелефон", u"001", 7, {u"радиотелефон"}, u"радиотелефон"},
@@ -49,9 +49,10 @@ TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
   };
   for (const Case& c : cases) {
     m.affix_stem.clear();
-    EXPECT_EQ(f_affix_drv(m, c.word, 0, 0), c.result) << UnicodeToUtf8(c.word);
+    EXPECT_EQ(f_affix_drv(m, c.word, 0, 1), c.result) << UnicodeToUtf8(c.word);
     EXPECT_EQ(m.anal_flags, c.flags) << UnicodeToUtf8(c.word);
-    if (c.flags != 0) EXPECT_EQ(rows_of(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.word);
+    if (c.flags == 0) EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]") << UnicodeToUtf8(c.word);
+    else EXPECT_EQ(rows_of(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.word);
     if (!c.stem.empty()) EXPECT_EQ(m.affix_stem, c.stem) << UnicodeToUtf8(c.word);
   }
 }
