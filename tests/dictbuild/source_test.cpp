@@ -87,6 +87,7 @@ TEST(SourceTest, RefusesALineItCannotReadAndNamesFileAndLine) {
       {"ru сто'л | 11 | live=%", "no feature character"},
       {"ru сто'л | 11\ntr стул | 机 [つくえ]", "test.txt:2: 'стул' names no Russian entry"},
       {"ru за'мок | 11\nru замо'к | 11\ntr замок | 城 [しろ]", "names more than one entry"},
+      {"ru клю'ч | 11\nru клю'ч | 11\ntr клю'ч | 鍵 [かぎ]", "names more than one entry"},
       {"ru сто'л | 11\njp 机 [つくえ] | 2\ntr сто'л | 机 [つきえ]", "names no Japanese headword"},
       {"jp 机 つくえ | 2", "brackets"},
       {"jp 机 [つくえ] | 22", "outside 1..21"},
