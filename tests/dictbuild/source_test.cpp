@@ -96,6 +96,8 @@ TEST(SourceTest, RefusesALineItCannotReadAndNamesFileAndLine) {
       {"phrase до свида'ния | 81\nform до свида'ния | 10 x", "single-word headwords"},
       {"ru сто'л\xff | 11", "not UTF-8"},
       {"ru | 11", "missing word"},
+      {"ru сто'л | 11 | raed=ストール", "test.txt:1: 'ru' records take no option 'raed'"},
+      {"formlist 1 | 9 | id=3", "'formlist' records take no option 'id'"},
       {"ru сто'л | 11\nru Tокио | 11", "test.txt:2: Russian headword 'Tокио': the character 'T'"},
       {"ru сто'л | 11\nform сто'л | 10 стол''а", "test.txt:2: form"},
       {"jp パン [パン] | 2", "test.txt:1: reading 'パン'"},

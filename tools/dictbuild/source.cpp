@@ -136,6 +136,29 @@ std::vector<UnicodeString> words_of(const UnicodeString& s) {
   return words;
 }
 
+// clang-format off
+// The options each kind of record takes. Columns: kind, option names separated by spaces.
+struct KindOptions { const char* kind; const char* options; };
+constexpr KindOptions kKindOptions[] = {
+  {"ru",       "id read note impf pf rel abbr paradigm pattern live keimei voice form"},
+  {"phrase",   "id read note abbr voice main"},
+  {"jp",       "id class wclass lead voice"},
+  {"tr",       "text note fields"},
+  {"affix1",   "number code text accent pos gloss"},
+  {"affix2",   "number code text accent pos gloss"},
+};
+// clang-format on
+
+// Refuses an option that the line's kind does not take (a misspelt option would be lost).
+void check_options(const Line& line) {
+  std::string allowed;
+  for (const auto& k : kKindOptions)
+    if (line.kind == k.kind) allowed = std::string(" ") + k.options + " ";
+  for (const auto& [name, value] : line.options)
+    if (allowed.find(" " + name + " ") == std::string::npos)
+      fail(line, "'" + line.kind + "' records take no option '" + name + "'");
+}
+
 // The feature characters of the headword record, by position from 1.
 constexpr std::u16string_view kFeatures = u" 0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr std::u16string_view kMarks = u".!?,:;";
@@ -203,6 +226,7 @@ class Compiler {
 
   // Entries first, so that every line may refer to any entry.
   void add_entry(const Line& line) {
+    check_options(line);
     if (line.kind == "ru") {
       RuHeadword w;
       w.id = int32_t(option_number(line, "id", 0xFFFFFF));
