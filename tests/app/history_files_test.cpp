@@ -7,17 +7,12 @@
 
 #include "app/history_files.h"
 #include "app/main_form.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 const std::string kBom = "\xEF\xBB\xBF";
-
-std::vector<UnicodeString> items(TListBox* list) {
-  std::vector<UnicodeString> out;
-  for (int i = 0; i < list->Count(); ++i) out.push_back(list->Items()[i]);
-  return out;
-}
 
 class HistoryFilesTest : public ::testing::Test {
  protected:
@@ -56,7 +51,7 @@ TEST_F(HistoryFilesTest, FilesLoadLineByLineWhateverTheirMarkAndLineEnds) {
     SCOPED_TRACE(c.what);
     write_file(dir_.file("historyr"), c.bytes);
     history_load(m_);
-    EXPECT_EQ(items(m_.lbHistoryRu), c.lines);
+    EXPECT_EQ(list_items(m_.lbHistoryRu), c.lines);
   }
 }
 
@@ -64,7 +59,7 @@ TEST_F(HistoryFilesTest, AMissingFileLeavesItsListEmptyAndTheOthersLoad) {
   write_file(dir_.file("historyj"), kBom + "家\r\n");
   history_load(m_);
   EXPECT_EQ(m_.lbHistoryRu->Count(), 0);
-  EXPECT_EQ(items(m_.lbHistoryJp), std::vector<UnicodeString>{u"家"});
+  EXPECT_EQ(list_items(m_.lbHistoryJp), std::vector<UnicodeString>{u"家"});
   EXPECT_EQ(m_.lbHistoryYomi->Count(), 0);
 }
 

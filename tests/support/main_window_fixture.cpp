@@ -61,3 +61,9 @@ void MainWindowFixture::SetInstallDir(const std::string& install_dir) {
   TRegIniFile reg;
   reg.WriteString(u"2.0", u"INSTALLDIR", Utf8ToUnicode(install_dir));
 }
+
+std::vector<UnicodeString> list_items(const TListBox* list) {
+  std::vector<UnicodeString> out;
+  for (int i = 0; i < list->Items().Count(); ++i) out.push_back(list->Items()[i]);
+  return out;
+}

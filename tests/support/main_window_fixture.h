@@ -11,10 +11,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 
 class TfMain;
+class TListBox;
+
+// The items of a list box, top to bottom.
+std::vector<UnicodeString> list_items(const TListBox* list);
 
 class MainWindowFixture {
  public:

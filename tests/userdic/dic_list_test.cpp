@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "platform/strings.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "userdic/dic_list.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 const std::string kBom = "\xEF\xBB\xBF";
 const UnicodeString kRow = u"  10202501011200000000000000000000000000000000000000000000000001 4Анна";
-
-std::vector<UnicodeString> items(TListBox* list) {
-  std::vector<UnicodeString> out;
-  for (int i = 0; i < list->Count(); ++i) out.push_back(list->Items()[i]);
-  return out;
-}
 
 class DicListTest : public ::testing::Test {
  protected:
@@ -52,8 +47,8 @@ TEST_F(DicListTest, ListsLoadInEveryEncodingTheyWereWrittenIn) {
     SCOPED_TRACE(c.what);
     write_lists(c.names, c.rows);
     s_dic_list_load(m_);
-    EXPECT_EQ(items(m_.lb_dic_name), std::vector<UnicodeString>{u"Мой словарь"});
-    EXPECT_EQ(items(m_.lb_dic_num), std::vector<UnicodeString>{kRow});
+    EXPECT_EQ(list_items(m_.lb_dic_name), std::vector<UnicodeString>{u"Мой словарь"});
+    EXPECT_EQ(list_items(m_.lb_dic_num), std::vector<UnicodeString>{kRow});
   }
 }
 
@@ -62,8 +57,8 @@ TEST_F(DicListTest, TheDeveloperSettingReadsTheLegacyCodePageButHonoursAMark) {
   m_.rbUnicode0->SetChecked(true);
   write_lists(EncodeCodePage(u"辞書", kLegacyCodePage) + "\r\n", kBom + UnicodeToUtf8(kRow) + "\r\n");
   s_dic_list_load(m_);
-  EXPECT_EQ(items(m_.lb_dic_name), std::vector<UnicodeString>{u"辞書"});
-  EXPECT_EQ(items(m_.lb_dic_num), std::vector<UnicodeString>{kRow});
+  EXPECT_EQ(list_items(m_.lb_dic_name), std::vector<UnicodeString>{u"辞書"});
+  EXPECT_EQ(list_items(m_.lb_dic_num), std::vector<UnicodeString>{kRow});
 }
 
 TEST_F(DicListTest, MissingListFilesGiveEmptyListsSilently) {
