@@ -15,6 +15,7 @@
 #include "keyboard/keyboard_form.h"
 #include "platform/registry.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_files.h"
 #include "tools/dictbuild/installation.h"
 #include "tutor/tutor_form.h"
 #include "wordforms/henka_form.h"
@@ -29,12 +30,15 @@ class AppMainTest : public ::testing::Test {
     setenv("VIRELKO_SETTINGS", dir_.file("settings.ini").c_str(), 1);
     TRegIniFile().WriteString(u"2.0", u"INSTALLDIR", Utf8ToUnicode(install_.dir()));
   }
-  void TearDown() override { unsetenv("VIRELKO_SETTINGS"); }
+  void TearDown() override {
+    destroy_windows();
+    unsetenv("VIRELKO_SETTINGS");
+  }
   TempDir dir_;
   dictbuild::TempInstallation install_;
 };
 
-// Each test runs in a process of its own, so the windows may stay with the application.
+// Each test runs in a process of its own: the application keeps the windows it created.
 TEST_F(AppMainTest, NineWindowsAreCreatedInTheirOrder) {
   create_windows();
   const std::vector<TForm*>& forms = Application->Forms();

@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "store/file_catalogue.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_files.h"
 #include "tools/dictbuild/installation.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_files.h"
 #include "tutor/tutor_form.h"
 
 namespace {
