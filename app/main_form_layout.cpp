@@ -22,9 +22,9 @@ T* place(TfMain* form, TWinControl* parent, const char16_t* name, int left, int 
 template <class T>
 T* align(TfMain* form, TWinControl* parent, const char16_t* name, TAlign where, int size = 0) {
   T* control = new T(form, parent, name);
+  control->SetAlign(where);
   if (where == alTop || where == alBottom) control->SetHeight(size);
   if (where == alLeft || where == alRight) control->SetWidth(size);
-  control->SetAlign(where);
   return control;
 }
 
