@@ -9,11 +9,13 @@
 
 #include "app/main_form.h"
 #include "app/settings.h"
+#include "keyboard/keyboard_form.h"
 #include "platform/registry.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 #include "tools/dictbuild/installation.h"
+#include "tutor/tutor_form.h"
 
 namespace {
 
@@ -198,6 +200,25 @@ TEST_F(SettingsTest, StoredValuesOutOfRangeAreClampedOrReplaced) {
     }
     EXPECT_EQ(TRegIniFile(kSettingsKey).ReadInteger(u"SetUp", c.name, -12345), c.written_back);
   }
+}
+
+TEST_F(SettingsTest, TheTutorsSizeAtClosingIsStoredEvenWhenItNeverShowed) {
+  for (int level = 0; level < 5; ++level) write_file(install_.voice_dir() + "lv_" + std::to_string(level) + ".mp3", "");
+  {
+    MainWindowFixture w(settings_path_, /*with_other_windows=*/true);
+    w.SetInstallDir(install_.dir());
+    TRegIniFile(kSettingsKey).WriteString(u"SetUp", u"TutorWidth", u"390");
+    w.Start();
+    EXPECT_EQ(fTutor->Width(), 390);
+    fTutor->SetHeight(444);
+    fKeyboard->PageControl1->SetActivePage(fKeyboard->ts_jp);
+    w.Close();
+    EXPECT_TRUE(w.dialogs().Shown().empty());
+  }
+  TRegIniFile reg;
+  EXPECT_EQ(reg.ReadString(u"SetUp", u"TutorWidth", u""), u"390");
+  EXPECT_EQ(reg.ReadString(u"SetUp", u"TutorHeight", u""), u"444");
+  EXPECT_EQ(reg.ReadInteger(u"SetUp", u"Keyboard", -1), 1);
 }
 
 TEST_F(SettingsTest, DamagedSettingsFileReadsAsDefaults) {
