@@ -55,6 +55,9 @@ TEST(Forms, CreateFormRunsEachCreationHandlerBeforeTheNextForm) {
   ASSERT_EQ(TestDialogs()->Shown().size(), 1u);
   EXPECT_EQ(TestDialogs()->Shown()[0].text, u"creation failed");
   EXPECT_NE(second, nullptr);
+  delete first;
+  EXPECT_EQ(app.MainForm(), nullptr) << "a destroyed form leaves the application";
+  EXPECT_EQ(app.Forms().size(), 1u);
 }
 
 TEST(Forms, CloseActionDecidesWhatHappens) {
@@ -133,6 +136,9 @@ TEST(Forms, AlignedControlsShareTheClientArea) {
   auto* left = new TPanel(&form, &form, u"p_left");
   left->SetWidth(100);
   left->SetAlign(alLeft);
+  auto* right = new TPanel(&form, &form, u"p_right");
+  right->SetWidth(50);
+  right->SetAlign(alRight);
   auto* client = new TPanel(&form, &form, u"p_client");
   client->SetAlign(alClient);
   form.Show();
@@ -141,7 +147,8 @@ TEST(Forms, AlignedControlsShareTheClientArea) {
     int left, top, width, height;
   };
   const Box boxes[] = {
-      {top, 0, 0, 400, 40}, {bottom, 0, 280, 400, 20}, {left, 0, 40, 100, 240}, {client, 100, 40, 300, 240}};
+      {top, 0, 0, 400, 40},    {bottom, 0, 280, 400, 20},  {left, 0, 40, 100, 240},
+      {right, 350, 40, 50, 240}, {client, 100, 40, 250, 240}};
   for (const Box& b : boxes) {
     EXPECT_EQ((std::vector<int>{b.c->Left(), b.c->Top(), b.c->Width(), b.c->Height()}),
               (std::vector<int>{b.left, b.top, b.width, b.height}))
