@@ -7,11 +7,16 @@
 
 namespace {
 
-// Makes a control of kind T on `parent` at the given place, with a first caption.
+// The band at the top of a group box that its caption takes; the box's controls stand below it.
+constexpr int kGroupCaptionBand = 16;
+
+// Makes a control of kind T on `parent` at the given place, with a first caption. In a group box the
+// top is counted from below the caption.
 template <class T>
 T* place(TfMain* form, TWinControl* parent, const char16_t* name, int left, int top, int width, int height,
          const UnicodeString& caption = u"") {
   T* control = new T(form, parent, name);
+  if (dynamic_cast<TGroupBox*>(parent) != nullptr) top += kGroupCaptionBand;
   control->SetBounds(left, top, width, height);
   if (!caption.empty()) control->SetCaption(caption);
   return control;
@@ -22,9 +27,11 @@ T* place(TfMain* form, TWinControl* parent, const char16_t* name, int left, int 
 template <class T>
 T* align(TfMain* form, TWinControl* parent, const char16_t* name, TAlign where, int size = 0) {
   T* control = new T(form, parent, name);
+  // Aligned first, then sized: a control that comes with an alignment of its own (a splitter) would
+  // otherwise be stretched over its parent by that first alignment.
+  control->SetAlign(where);
   if (where == alTop || where == alBottom) control->SetHeight(size);
   if (where == alLeft || where == alRight) control->SetWidth(size);
-  control->SetAlign(where);
   return control;
 }
 
@@ -135,13 +142,13 @@ void TfMain::build_search_page() {
   SpeedButton1->SetShowHint(true);
   bFind = place<TButton>(this, p_input1, u"bFind", 266, 4, 58, 28, u"検索");
   bFind->SetShowHint(true);
-  gbInputMode = place<TGroupBox>(this, p_input1, u"gbInputMode", 2, 32, 92, 34, u"入力言語");
-  rbInputMode0 = place<TRadioButton>(this, gbInputMode, u"rbInputMode0", 4, 0, 42, 18, u"Rs");
-  rbInputMode1 = place<TRadioButton>(this, gbInputMode, u"rbInputMode1", 46, 0, 42, 18, u"Jp");
+  gbInputMode = place<TGroupBox>(this, p_input1, u"gbInputMode", 2, 32, 98, 36, u"入力言語");
+  rbInputMode0 = place<TRadioButton>(this, gbInputMode, u"rbInputMode0", 4, 0, 44, 18, u"Rs");
+  rbInputMode1 = place<TRadioButton>(this, gbInputMode, u"rbInputMode1", 50, 0, 44, 18, u"Jp");
   rbInputMode0->SetChecked(true);
-  cb_yomi = place<TCheckBox>(this, p_input1, u"cb_yomi", 98, 44, 52, 18, u"読み");
+  cb_yomi = place<TCheckBox>(this, p_input1, u"cb_yomi", 102, 44, 50, 18, u"読み");
   cb_yomi->SetShowHint(true);
-  cb_pred = place<TCheckBox>(this, p_input1, u"cb_pred", 150, 44, 58, 18, u"先読み");
+  cb_pred = place<TCheckBox>(this, p_input1, u"cb_pred", 152, 44, 56, 18, u"先読み");
   cb_pred->SetChecked(true);
   b_tutor = place<TButton>(this, p_input1, u"b_tutor", 208, 40, 46, 24, u"演習");
   b_tutor->SetShowHint(true);
@@ -152,16 +159,16 @@ void TfMain::build_search_page() {
   hide(lbSelect);
 
   p_btn_list = align<TPanel>(this, ts_find, u"p_btn_list", alTop, 28);
-  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 66, 24, u"詳細全表示");
+  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 64, 24, u"詳細全表示");
   b_detail->SetShowHint(true);
-  b_impf_word = place<TButton>(this, p_btn_list, u"b_impf_word", 70, 2, 58, 24, u"完了体動詞");
-  b_tan_gen = place<TButton>(this, p_btn_list, u"b_tan_gen", 130, 2, 46, 24, u"関連語");
-  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 178, 2, 50, 24, u"変化形");
+  b_impf_word = place<TButton>(this, p_btn_list, u"b_impf_word", 67, 2, 62, 24, u"完了体動詞");
+  b_tan_gen = place<TButton>(this, p_btn_list, u"b_tan_gen", 130, 2, 44, 24, u"関連語");
+  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 175, 2, 62, 24, u"変化形");
   b_henka->SetShowHint(true);
-  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 230, 2, 44, 24, u"音声");
+  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 238, 2, 40, 24, u"音声");
   b_voice->SetShowHint(true);
   b_voice->SetEnabled(false);
-  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 276, 2, 48, 24, u"別窓");
+  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 279, 2, 52, 24, u"別窓");
   b_sep->SetShowHint(true);
   lPrePos = place<TLabel>(this, p_btn_list, u"lPrePos", 0, 0, 10, 10, u"0");
   hide(lPrePos);
@@ -249,52 +256,53 @@ void TfMain::build_general_settings_page() {
   TTabSheet* p = ts_set0;
 
   gbDispMode = place<TGroupBox>(this, p, u"gbDispMode", 4, 2, 150, 40, u"表示モード");
-  rbDispMode0 = place<TRadioButton>(this, gbDispMode, u"rbDispMode0", 4, 0, 70, 18, u"英語");
-  rbDispMode1 = place<TRadioButton>(this, gbDispMode, u"rbDispMode1", 76, 0, 70, 18, u"日本語");
+  rbDispMode0 = place<TRadioButton>(this, gbDispMode, u"rbDispMode0", 4, 0, 66, 18, u"英語");
+  rbDispMode1 = place<TRadioButton>(this, gbDispMode, u"rbDispMode1", 72, 0, 76, 18, u"日本語");
   rbDispMode1->SetChecked(true);
-  gbExerciseSound = place<TGroupBox>(this, p, u"gbExerciseSound", 158, 2, 160, 40, u"演習時の音声使用");
-  rbExerciseSound0 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound0", 4, 0, 50, 18, u"音声無");
-  rbExerciseSound1 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound1", 54, 0, 50, 18, u"音声有");
-  rbExerciseSound2 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound2", 104, 0, 54, 18, u"音声+回答");
+  // The right-hand groups take two rows: their English captions do not fit in one.
+  gbExerciseSound = place<TGroupBox>(this, p, u"gbExerciseSound", 158, 2, 160, 58, u"演習時の音声使用");
+  rbExerciseSound0 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound0", 4, 0, 72, 18, u"音声無");
+  rbExerciseSound1 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound1", 80, 0, 72, 18, u"音声有");
+  rbExerciseSound2 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound2", 4, 18, 110, 18, u"音声+回答");
   rbExerciseSound0->SetChecked(true);
-  gbDisplayScale = place<TGroupBox>(this, p, u"gbDisplayScale", 4, 44, 150, 40, u"表示スケール");
-  rbDisplayScale0 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale0", 4, 0, 48, 18, u"100%");
-  rbDisplayScale1 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale1", 52, 0, 48, 18, u"125%");
-  rbDisplayScale2 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale2", 100, 0, 48, 18, u"150%");
+  gbDisplayScale = place<TGroupBox>(this, p, u"gbDisplayScale", 4, 44, 150, 58, u"表示スケール");
+  rbDisplayScale0 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale0", 4, 0, 70, 18, u"100%");
+  rbDisplayScale1 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale1", 76, 0, 70, 18, u"125%");
+  rbDisplayScale2 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale2", 4, 18, 70, 18, u"150%");
   rbDisplayScale0->SetChecked(true);
-  gbResultMode = place<TGroupBox>(this, p, u"gbResultMode", 158, 44, 160, 40, u"検索結果の表示");
-  rbResultMode0 = place<TRadioButton>(this, gbResultMode, u"rbResultMode0", 4, 0, 60, 18, u"変更なし");
-  rbResultMode1 = place<TRadioButton>(this, gbResultMode, u"rbResultMode1", 64, 0, 44, 18, u"詳細");
-  rbResultMode2 = place<TRadioButton>(this, gbResultMode, u"rbResultMode2", 108, 0, 50, 18, u"リスト");
+  gbResultMode = place<TGroupBox>(this, p, u"gbResultMode", 158, 62, 160, 58, u"検索結果の表示");
+  rbResultMode0 = place<TRadioButton>(this, gbResultMode, u"rbResultMode0", 4, 0, 90, 18, u"変更なし");
+  rbResultMode1 = place<TRadioButton>(this, gbResultMode, u"rbResultMode1", 96, 0, 62, 18, u"詳細");
+  rbResultMode2 = place<TRadioButton>(this, gbResultMode, u"rbResultMode2", 4, 18, 90, 18, u"リスト");
   rbResultMode1->SetChecked(true);
-  gbPhraseList = place<TGroupBox>(this, p, u"gbPhraseList", 4, 86, 150, 40, u"関連熟語リストの作成");
+  gbPhraseList = place<TGroupBox>(this, p, u"gbPhraseList", 4, 104, 150, 40, u"関連熟語リストの作成");
   rbPhraseList0 = place<TRadioButton>(this, gbPhraseList, u"rbPhraseList0", 4, 0, 70, 18, u"しない");
   rbPhraseList1 = place<TRadioButton>(this, gbPhraseList, u"rbPhraseList1", 76, 0, 70, 18, u"する");
   rbPhraseList1->SetChecked(true);
 
-  l_disp_detail = place<TLabel>(this, p, u"l_disp_detail", 4, 132, 300, 16, u"詳細欄の表示");
-  cbAllPhrase = place<TCheckBox>(this, p, u"cbAllPhrase", 8, 150, 300, 18, u"全関連熟語の表示");
-  e_max_phrase = place<TEdit>(this, p, u"e_max_phrase", 8, 170, 40, 22);
+  l_disp_detail = place<TLabel>(this, p, u"l_disp_detail", 4, 146, 300, 16, u"詳細欄の表示");
+  cbAllPhrase = place<TCheckBox>(this, p, u"cbAllPhrase", 8, 164, 300, 18, u"全関連熟語の表示");
+  e_max_phrase = place<TEdit>(this, p, u"e_max_phrase", 8, 184, 40, 22);
   ud_max_phrase = spinner(this, p, u"ud_max_phrase", e_max_phrase, 0, 100, 5);
-  l_max_phrase = place<TLabel>(this, p, u"l_max_phrase", 70, 173, 240, 16, u"<- 関連熟語の最大表示数");
-  cbAllSample = place<TCheckBox>(this, p, u"cbAllSample", 8, 196, 300, 18, u"全文例の表示");
-  e_max_sample = place<TEdit>(this, p, u"e_max_sample", 8, 216, 40, 22);
+  l_max_phrase = place<TLabel>(this, p, u"l_max_phrase", 70, 187, 240, 16, u"<- 関連熟語の最大表示数");
+  cbAllSample = place<TCheckBox>(this, p, u"cbAllSample", 8, 210, 300, 18, u"全文例の表示");
+  e_max_sample = place<TEdit>(this, p, u"e_max_sample", 8, 230, 40, 22);
   ud_max_sample = spinner(this, p, u"ud_max_sample", e_max_sample, 0, 100, 5);
-  l_max_sample = place<TLabel>(this, p, u"l_max_sample", 70, 219, 240, 16, u"<- 文例の最大表示数");
+  l_max_sample = place<TLabel>(this, p, u"l_max_sample", 70, 233, 240, 16, u"<- 文例の最大表示数");
 
-  l_his_max = place<TLabel>(this, p, u"l_his_max", 4, 246, 200, 16, u"最大履歴数");
-  l_his_max_rus = place<TLabel>(this, p, u"l_his_max_rus", 8, 268, 52, 16, u"ロシア語");
-  e_his_max_rus = place<TEdit>(this, p, u"e_his_max_rus", 60, 265, 40, 22);
+  l_his_max = place<TLabel>(this, p, u"l_his_max", 4, 260, 200, 16, u"最大履歴数");
+  l_his_max_rus = place<TLabel>(this, p, u"l_his_max_rus", 8, 282, 50, 16, u"ロシア語");
+  e_his_max_rus = place<TEdit>(this, p, u"e_his_max_rus", 58, 279, 40, 22);
   ud_his_max_rus = spinner(this, p, u"ud_his_max_rus", e_his_max_rus, 10, 2000, 30);
-  l_his_max_jpn = place<TLabel>(this, p, u"l_his_max_jpn", 122, 268, 46, 16, u"日本語");
-  e_his_max_jpn = place<TEdit>(this, p, u"e_his_max_jpn", 168, 265, 40, 22);
+  l_his_max_jpn = place<TLabel>(this, p, u"l_his_max_jpn", 118, 282, 56, 16, u"日本語");
+  e_his_max_jpn = place<TEdit>(this, p, u"e_his_max_jpn", 174, 279, 40, 22);
   ud_his_max_jpn = spinner(this, p, u"ud_his_max_jpn", e_his_max_jpn, 10, 2000, 30);
-  l_his_max_yomi = place<TLabel>(this, p, u"l_his_max_yomi", 230, 268, 34, 16, u"読み");
-  e_his_max_yomi = place<TEdit>(this, p, u"e_his_max_yomi", 264, 265, 40, 22);
+  l_his_max_yomi = place<TLabel>(this, p, u"l_his_max_yomi", 234, 282, 34, 16, u"読み");
+  e_his_max_yomi = place<TEdit>(this, p, u"e_his_max_yomi", 268, 279, 40, 22);
   ud_his_max_yomi = spinner(this, p, u"ud_his_max_yomi", e_his_max_yomi, 10, 2000, 30);
 
-  l_font_size = place<TLabel>(this, p, u"l_font_size", 4, 298, 170, 16, u"詳細表示フォントサイズ");
-  e_font_size = place<TEdit>(this, p, u"e_font_size", 176, 295, 40, 22);
+  l_font_size = place<TLabel>(this, p, u"l_font_size", 4, 312, 170, 16, u"詳細表示フォントサイズ");
+  e_font_size = place<TEdit>(this, p, u"e_font_size", 176, 309, 40, 22);
   ud_font_size = spinner(this, p, u"ud_font_size", e_font_size, 10, 2000, 10);
 }
 
@@ -302,11 +310,11 @@ void TfMain::build_general_settings_page2() {
   ts_set01 = page(this, PageControl5, u"ts_set01", u"一般設定2");
   TTabSheet* p = ts_set01;
 
-  gbTouchPad = place<TGroupBox>(this, p, u"gbTouchPad", 4, 2, 150, 40, u"タッチパッド");
-  rbTouchPad0 = place<TRadioButton>(this, gbTouchPad, u"rbTouchPad0", 4, 0, 60, 18, u"無");
-  rbTouchPad1 = place<TRadioButton>(this, gbTouchPad, u"rbTouchPad1", 70, 0, 60, 18, u"有");
+  gbTouchPad = place<TGroupBox>(this, p, u"gbTouchPad", 4, 2, 100, 40, u"タッチパッド");
+  rbTouchPad0 = place<TRadioButton>(this, gbTouchPad, u"rbTouchPad0", 4, 0, 46, 18, u"無");
+  rbTouchPad1 = place<TRadioButton>(this, gbTouchPad, u"rbTouchPad1", 52, 0, 46, 18, u"有");
   rbTouchPad0->SetChecked(true);
-  gbPrepos = place<TGroupBox>(this, p, u"gbPrepos", 158, 2, 160, 40, u"前置詞の関連熟語リスト作成");
+  gbPrepos = place<TGroupBox>(this, p, u"gbPrepos", 108, 2, 210, 40, u"前置詞の関連熟語リスト作成");
   rbPrepos0 = place<TRadioButton>(this, gbPrepos, u"rbPrepos0", 4, 0, 70, 18, u"しない");
   rbPrepos1 = place<TRadioButton>(this, gbPrepos, u"rbPrepos1", 80, 0, 70, 18, u"する");
   rbPrepos0->SetChecked(true);
@@ -370,8 +378,8 @@ void TfMain::build_sound_settings_page() {
 
   l_snd_wdtr = place<TLabel>(this, p, u"l_snd_wdtr", 4, 2, 310, 16, u"0. １つの見出し語と翻訳語に対して");
   gb_snd_random = place<TGroupBox>(this, p, u"gb_snd_random", 8, 20, 170, 38, u"見出し語選択方法");
-  rb_snd_random0 = place<TRadioButton>(this, gb_snd_random, u"rb_snd_random0", 4, 0, 80, 18, u"ランダム");
-  rb_snd_random1 = place<TRadioButton>(this, gb_snd_random, u"rb_snd_random1", 86, 0, 80, 18, u"並び順");
+  rb_snd_random0 = place<TRadioButton>(this, gb_snd_random, u"rb_snd_random0", 4, 0, 76, 18, u"ランダム");
+  rb_snd_random1 = place<TRadioButton>(this, gb_snd_random, u"rb_snd_random1", 80, 0, 88, 18, u"並び順");
   rb_snd_random0->SetChecked(true);
   cb_snd_continue = place<TCheckBox>(this, p, u"cb_snd_continue", 184, 34, 130, 18, u"連続再生");
   number_row(l_snd_repeat, u"l_snd_repeat", u"繰り返し回数", e_snd_repeat, u"e_snd_repeat", ud_snd_repeat,
@@ -398,14 +406,15 @@ void TfMain::build_sound_settings_page() {
              ud_snd_tr_repeat, u"ud_snd_tr_repeat", 12, 220, 90, 1, 10);
   number_row(l_snd_tr_int, u"l_snd_tr_int", u"間隔(秒)", e_snd_tr_int, u"e_snd_tr_int", ud_snd_tr_int,
              u"ud_snd_tr_int", 170, 220, 90, 3, 30);
-  gb_snd_tr_item = place<TGroupBox>(this, p, u"gb_snd_tr_item", 8, 246, 256, 38, u"翻訳語の読み上げアイテム");
+  // Two rows: the English captions of the two choices do not fit side by side.
+  gb_snd_tr_item = place<TGroupBox>(this, p, u"gb_snd_tr_item", 8, 246, 256, 56, u"翻訳語の読み上げアイテム");
   rb_snd_tr_item0 =
-      place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item0", 4, 0, 140, 18, u"始めのN個の翻訳だけ");
-  rb_snd_tr_item1 = place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item1", 146, 0, 106, 18, u"全部の翻訳");
+      place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item0", 4, 0, 248, 18, u"始めのN個の翻訳だけ");
+  rb_snd_tr_item1 = place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item1", 4, 18, 248, 18, u"全部の翻訳");
   rb_snd_tr_item0->SetChecked(true);
   e_snd_tr_n = place<TEdit>(this, p, u"e_snd_tr_n", 268, 258, 34, 22);
   ud_snd_tr_n = spinner(this, p, u"ud_snd_tr_n", e_snd_tr_n, 1, 9, 2);
-  gb_snd_tr_order = place<TGroupBox>(this, p, u"gb_snd_tr_order", 8, 288, 310, 58, u"翻訳語の読み上げ順");
+  gb_snd_tr_order = place<TGroupBox>(this, p, u"gb_snd_tr_order", 8, 306, 310, 58, u"翻訳語の読み上げ順");
   rb_snd_tr_order0 = place<TRadioButton>(this, gb_snd_tr_order, u"rb_snd_tr_order0", 4, 0, 300, 18,
                                          u"翻訳を順番に読み上げこれをｎ回繰り返す");
   rb_snd_tr_order1 =
