@@ -9,6 +9,7 @@
 
 #include "app/captions.h"
 #include "app/fonts.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui_windows.h"
 
 namespace {
@@ -24,15 +25,9 @@ using WindowGrab = UiWindowsTest;
 
 TEST_F(WindowGrab, MainWindowInBothLanguages) {
   const char* wanted = std::getenv("VIRELKO_GRAB_DIR");
-  std::filesystem::path dir;
-  if (wanted != nullptr) {
-    dir = wanted;
-    std::filesystem::create_directories(dir);
-  } else {
-    char dir_template[] = "/tmp/virelko_grab_XXXXXX";
-    ASSERT_NE(mkdtemp(dir_template), nullptr);
-    dir = dir_template;
-  }
+  TempDir temp;
+  const std::filesystem::path dir = wanted != nullptr ? std::filesystem::path(wanted) : std::filesystem::path(temp.path());
+  std::filesystem::create_directories(dir);
   // As start-up leaves it: the maintenance controls hidden.
   s_mainte_show(m());
   m().Show();
@@ -58,7 +53,6 @@ TEST_F(WindowGrab, MainWindowInBothLanguages) {
       EXPECT_TRUE(is_png(file)) << file;
     }
   }
-  if (wanted == nullptr) std::filesystem::remove_all(dir);
 }
 
 }  // namespace
