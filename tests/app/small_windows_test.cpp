@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fonts.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui_windows.h"
 
 namespace {
@@ -11,20 +12,22 @@ using SmallWindows = UiWindowsTest;
 
 TEST_F(SmallWindows, AboutBoxShowsTheVersionOfTheMaintenancePageAndClosesWithOk) {
   bool shown_modal = false;
+  UnicodeString shown_version;
   // The box is modal: its OK button, clicked while it shows, ends the wait.
   fVersion->OnShow = [&](TObject*) {
     shown_modal = fVersion->Modal();
-    EXPECT_EQ(fVersion->lbVer->Caption(), u"Version 2.09.050");
+    shown_version = fVersion->lbVer->Caption();
     fVersion->Button1->Click();
   };
   m().AboutVIRELKO1->Click();
   EXPECT_TRUE(shown_modal);
+  EXPECT_EQ(shown_version, u"Version 2.09.050");
   EXPECT_FALSE(fVersion->Visible());
 
   // The text is rebuilt at every opening.
   m().lbVer2->SetCaption(u".051");
   m().AboutVIRELKO1Click(nullptr);
-  EXPECT_EQ(fVersion->lbVer->Caption(), u"Version 2.09.051");
+  EXPECT_EQ(shown_version, u"Version 2.09.051");
 }
 
 TEST_F(SmallWindows, PopupTranslationListOpensTheDetailPageOfItsLanguage) {
@@ -66,11 +69,20 @@ TEST_F(SmallWindows, ProgressRunShowsEachStepAndEndsFull) {
   EXPECT_EQ(f_progress->Caption(), u"ユーザ辞書の削除");
   EXPECT_EQ(f_progress->Label1->Caption(), u"0/4");
   EXPECT_EQ(f_progress->ProgressBar1->Position(), 0);
+  TempDir dir;
+  std::string first_look;
   for (int k = 1; k <= kSteps; ++k) {
     progress_step(m(), k, kSteps);
     // What the window shows now, while the loop still holds the window thread.
     EXPECT_EQ(f_progress->Label1->Caption(), IntToStr(k) + u"/4");
     EXPECT_EQ(f_progress->ProgressBar1->Position(), k);
+    const std::string grab = dir.file("step" + std::to_string(k) + ".png");
+    ASSERT_TRUE(f_progress->GrabToPng(grab));
+    if (k == 1) {
+      first_look = TempDir::read(grab);
+    } else if (k == kSteps) {
+      EXPECT_NE(TempDir::read(grab), first_look);
+    }
   }
   EXPECT_EQ(f_progress->ProgressBar1->Position(), f_progress->ProgressBar1->Max());
   progress_end(m());
