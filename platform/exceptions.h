@@ -28,3 +28,9 @@ class EFOpenError : public Exception {
  public:
   using Exception::Exception;
 };
+
+// Raised by the media player when a file cannot be opened or played.
+class EMCIDeviceError : public Exception {
+ public:
+  using Exception::Exception;
+};

@@ -1,0 +1,217 @@
+// Forms (top-level windows), the application that creates them and runs the event loop, and the
+// screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/exceptions.h"
+
+class TMainMenu;
+class FormBridge;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+using enum TCloseAction;
+
+// Modal results: the button that closed a modal form or a dialog.
+// clang-format off
+// name                 value
+constexpr int mrNone   = 0;
+constexpr int mrOk     = 1;
+constexpr int mrCancel = 2;
+constexpr int mrAbort  = 3;
+constexpr int mrRetry  = 4;
+constexpr int mrIgnore = 5;
+constexpr int mrYes    = 6;
+constexpr int mrNo     = 7;
+// clang-format on
+
+enum class TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
+using enum TPosition;
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+using enum TWindowState;
+enum class TFormStyle { fsNormal, fsStayOnTop };
+using enum TFormStyle;
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+// A top-level window. A form class derives from TForm, makes its controls in its constructor and
+// sets its handlers; the application then runs OnCreate (see TApplication::CreateForm).
+// Closing: Close() asks OnCloseQuery, then OnClose with the action caHide (the main form's close ends
+// the program); caNone keeps it open, caHide hides it, caFree hides it and destroys it later.
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* owner, const UnicodeString& name = u"");
+  ~TForm() override;
+
+  UnicodeString Caption() const override;
+  void SetCaption(const UnicodeString& caption) override;
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+
+  // Show() shows the form without blocking and brings it to the front; Hide() hides it.
+  void SetVisible(bool visible) override;
+  // Shows the form and runs events until ModalResult is set or the form closes; returns the result
+  // (mrCancel when closed otherwise).
+  int ShowModal();
+  void Close();
+  void Release();
+  bool Active() const;
+  bool Modal() const { return modal_; }
+
+  int ModalResult() const { return modal_result_; }
+  void SetModalResult(int result);
+
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState state);
+  TFormStyle FormStyle() const { return form_style_; }
+  void SetFormStyle(TFormStyle style);
+  bool KeyPreview() const { return key_preview_; }
+  void SetKeyPreview(bool on) { key_preview_ = on; }
+  TWinControl* ActiveControl() const;
+  void SetActiveControl(TWinControl* control);
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+
+  // Writes what the form shows now to a PNG file; false when it cannot be written.
+  bool GrabToPng(const std::string& path);
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+ protected:
+  void Resized() override;
+
+ private:
+  friend class TApplication;
+  friend class FormBridge;
+  // The window manager or the user asks the window to close; true when it may.
+  bool close_requested();
+  void activated();
+
+  std::unique_ptr<FormBridge> form_bridge_;
+  bool modal_ = false;
+  int modal_result_ = mrNone;
+  bool closing_ = false;
+  bool key_preview_ = false;
+  TPosition position_ = TPosition::poDesigned;
+  TFormStyle form_style_ = TFormStyle::fsNormal;
+  TMainMenu* menu_ = nullptr;
+};
+
+// Message-box flags and answers, with the platform's numbers.
+// clang-format off
+// name                         value
+constexpr int MB_OK               = 0x00;
+constexpr int MB_OKCANCEL         = 0x01;
+constexpr int MB_ABORTRETRYIGNORE = 0x02;
+constexpr int MB_YESNOCANCEL      = 0x03;
+constexpr int MB_YESNO            = 0x04;
+constexpr int MB_RETRYCANCEL      = 0x05;
+constexpr int MB_ICONHAND         = 0x10;
+constexpr int MB_ICONERROR        = 0x10;
+constexpr int MB_ICONSTOP         = 0x10;
+constexpr int MB_ICONQUESTION     = 0x20;
+constexpr int MB_ICONEXCLAMATION  = 0x30;
+constexpr int MB_ICONWARNING      = 0x30;
+constexpr int MB_ICONASTERISK     = 0x40;
+constexpr int MB_ICONINFORMATION  = 0x40;
+constexpr int MB_DEFBUTTON1       = 0x000;
+constexpr int MB_DEFBUTTON2       = 0x100;
+constexpr int MB_DEFBUTTON3       = 0x200;
+constexpr int IDOK     = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT  = 3;
+constexpr int IDRETRY  = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES    = 6;
+constexpr int IDNO     = 7;
+// clang-format on
+
+// The application: starts the toolkit, creates forms in order, runs the loop, shows exceptions.
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  // Starts the toolkit (once; later calls do nothing). Tests run it with QT_QPA_PLATFORM=offscreen.
+  void Initialize(int& argc, char** argv);
+  // Starts the toolkit with no arguments when nothing has started it yet.
+  void Initialize();
+  bool Initialized() const;
+
+  // Constructs a form of class T owned by the application, stores it in `reference` and then runs
+  // its OnCreate handler to its end, before returning. The first form created is the main form.
+  // An exception escaping OnCreate is shown and creation goes on.
+  template <class T>
+  void CreateForm(T*& reference) {
+    reference = new T(this);
+    form_created(reference);
+  }
+
+  // Shows the main form and handles events until the main form closes (or Terminate()).
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Handles the events waiting now, then returns.
+  void ProcessMessages();
+
+  TForm* MainForm() const { return main_form_; }
+  // The caption of plain message dialogs (ShowMessage).
+  const UnicodeString& Title() const { return title_; }
+  void SetTitle(const UnicodeString& title) { title_ = title; }
+  bool ShowMainForm() const { return show_main_form_; }
+  void SetShowMainForm(bool on) { show_main_form_ = on; }
+
+  // A modal message box through the dialog service: returns IDOK, IDCANCEL, IDYES, IDNO …
+  int MessageBox(const UnicodeString& text, const UnicodeString& caption, int flags = MB_OK);
+
+  // Runs `handler` as an event: an exception that escapes it is shown and never passes on.
+  void Dispatch(const std::function<void()>& handler);
+  // Shows the exception being handled now (call inside a catch block): a platform Exception with
+  // its message, anything else with an empty message.
+  void HandleException(TObject* Sender = nullptr);
+  void ShowException(const Exception& e);
+
+  // The forms created so far, in creation order.
+  const std::vector<TForm*>& Forms() const { return forms_; }
+
+ private:
+  void form_created(TForm* form);
+
+  TForm* main_form_ = nullptr;
+  std::vector<TForm*> forms_;
+  UnicodeString title_ = u"Virelko";
+  bool terminated_ = false;
+  bool show_main_form_ = true;
+};
+
+extern TApplication* Application;
+
+enum class TCursor { crDefault, crHourGlass, crArrow, crHandPoint };
+using enum TCursor;
+
+// The screen: its size and the cursor shape shown over every window.
+class TScreen : public TObject {
+ public:
+  int Width() const;
+  int Height() const;
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
+ private:
+  TCursor cursor_ = TCursor::crDefault;
+};
+
+extern TScreen* Screen;

@@ -1,0 +1,71 @@
+#include "app/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/main_form.h"
+
+namespace {
+
+TEST(Messages, LangTextFollowsDisplayMode) {
+  TfMain m;
+  struct Case {
+    uint8_t disp_mode;
+    UnicodeString expected;
+  };
+  // Any non-zero mode gives Japanese, also a 2 that the program never stores itself.
+  for (const Case& c : {Case{0, u"Add"}, Case{1, u"追加"}, Case{2, u"追加"}}) {
+    m.disp_mode = c.disp_mode;
+    EXPECT_EQ(f_lang_text(m, u"Add", u"追加"), c.expected) << int(c.disp_mode);
+  }
+}
+
+TEST(Messages, ItoaPadPadsWithoutCutting) {
+  TfMain m;
+  struct Case {
+    int32_t value;
+    uint8_t width;
+    UnicodeString expected;
+  };
+  const Case cases[] = {
+      {5, 3, u"005"},         {0, 0, u"0"},          {10000, 0, u"10000"},  {10005, 0, u"10005"},
+      {123456789, 9, u"123456789"}, {1234, 2, u"1234"}, {-2, 0, u"-2"},   {-5, 3, u"-05"},
+      {0, 4, u"0000"},        {INT32_MIN, 0, u"-2147483648"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UnicodeToUtf8(f_itoa_pad(m, c.value, c.width)), UnicodeToUtf8(c.expected)) << c.value << "/" << int(c.width);
+  }
+}
+
+TEST(Messages, ReadNhexShowsSuccessiveFieldsInDecimalAndHex) {
+  TfMain m;
+  char dir_template[] = "/tmp/virelko_nhex_XXXXXX";
+  ASSERT_NE(mkdtemp(dir_template), nullptr);
+  const std::filesystem::path dir = dir_template;
+  const std::string path = (dir / "fields.bin").string();
+  const unsigned char bytes[] = {0x7B, 0x01, 0x00, 0x00, 0x10, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x2A};
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  std::fwrite(bytes, 1, sizeof bytes, out);
+  std::fclose(out);
+
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  struct Case {
+    int width;
+    std::string expected;
+  };
+  // Fields read one after another: the file position moves on by each width. The last read runs
+  // past the end of the file, whose missing bytes count as 0.
+  const Case cases[] = {{1, "123(7B)"}, {2, "256(100)"}, {3, "4096(1000)"}, {4, "4294967295(FFFFFFFF)"}, {2, "10752(2A00)"}};
+  for (const auto& c : cases) EXPECT_EQ(UnicodeToUtf8(f_read_nhex(m, c.width, in)), c.expected) << c.width;
+  std::fclose(in);
+  EXPECT_EQ(UnicodeToUtf8(f_read_nhex(m, 2, nullptr)), "0(0)");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "wordforms/henka_form.h"
+
+TfHenka* fHenka = nullptr;
+
+TfHenka::TfHenka(TComponent* Owner) : TForm(Owner, u"fHenka") {
+  SetCaption(u"fHenka");
+  SetLeft(0);
+  SetTop(0);
+  SetClientWidth(330);
+  SetClientHeight(296);
+  Font().SetName(u"Tahoma");
+
+  Panel1 = new TPanel(this, this, u"Panel1");
+  Panel1->SetHeight(34);
+  Panel1->SetAlign(alTop);
+  auto button = [this](const char16_t* name, int left, int width, const UnicodeString& caption,
+                       const UnicodeString& hint = u"") {
+    auto* b = new TButton(this, Panel1, name);
+    b->SetBounds(left, 0, width, 34);
+    b->SetCaption(caption);
+    if (!hint.empty()) {
+      b->SetHint(hint);
+      b->SetShowHint(true);
+    }
+    return b;
+  };
+  b_henka = button(u"b_henka", 8, 73, u"Wordforms");
+  b_nogen = button(u"b_nogen", 88, 49, u"能現", u"能動形動詞現在形");
+  b_saisho = button(u"b_saisho", 96, 73, u"Superlative");
+  b_noka = button(u"b_noka", 136, 49, u"能過", u"能動形動詞過去形");
+  b_higen = button(u"b_higen", 184, 49, u"被現", u"被動形動詞現在形");
+  b_hika = button(u"b_hika", 232, 49, u"被過", u"被動形動詞過去形");
+  b_close = button(u"b_close", 280, 49, u"閉じる");
+  b_saisho->SetVisible(false);
+
+  Panel2 = new TPanel(this, this, u"Panel2");
+  Panel2->SetAlign(alClient);
+  WebBrowser1 = new TWebBrowser(this, Panel2, u"WebBrowser1");
+  WebBrowser1->SetAlign(alClient);
+}
+
+TfHenka::~TfHenka() { DestroyComponents(); }
