@@ -68,15 +68,10 @@ QTabBar* tab_bar(QWidget* w) { return static_cast<QTabBar*>(w); }
 TPageControl::TPageControl(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
   auto* frame = new QWidget;
-  auto* layout = new QVBoxLayout(frame);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
   auto* bar = new QTabBar(frame);
   bar->setDrawBase(true);
   bar->setExpanding(false);
   auto* area = new QWidget(frame);
-  layout->addWidget(bar);
-  layout->addWidget(area, 1);
   tab_bar_ = bar;
   area_ = area;
   AttachWidget(frame);
@@ -136,6 +131,21 @@ void TPageControl::refresh_tabs() {
     }
     bar->setCurrentIndex(current);
   });
+  layout_parts();
+}
+
+void TPageControl::Resized() {
+  layout_parts();
+  TWinControl::Resized();
+}
+
+// The tab bar across the top, the page area below it.
+void TPageControl::layout_parts() {
+  QRect r = Widget()->rect();
+  QTabBar* bar = tab_bar(tab_bar_);
+  int bar_height = bar->count() > 0 ? bar->sizeHint().height() : 0;
+  bar->setGeometry(0, 0, r.width(), bar_height);
+  area_->setGeometry(0, bar_height, r.width(), std::max(r.height() - bar_height, 0));
 }
 
 void TPageControl::show_active() {

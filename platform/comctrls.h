@@ -47,12 +47,16 @@ class TPageControl : public TWinControl {
 
   QWidget* ContainerWidget() const override;
 
+ protected:
+  void Resized() override;
+
  private:
   friend class TTabSheet;
   friend class PageBridge;
   void add_page(TTabSheet* page);
   void remove_page(TTabSheet* page);
   void refresh_tabs();
+  void layout_parts();
   void show_active();
   void user_chose_tab(int tab_index);
   std::vector<TTabSheet*> pages_;

@@ -16,10 +16,15 @@ QListWidget* list_widget(const TListBox* l) { return static_cast<QListWidget*>(l
 // press that changed the selection (already reported).
 class ListClickWatch : public QObject {
  public:
-  explicit ListClickWatch(QObject* parent) : QObject(parent) {}
+  explicit ListClickWatch(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("list_click_watch")); }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::MouseButtonPress) selection_changed_by_press = false;
     return false;
+  }
+  // A press sent to the watch itself starts a click made from code (user_actions.cpp).
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) selection_changed_by_press = false;
+    return QObject::event(e);
   }
   bool selection_changed_by_press = false;
 };

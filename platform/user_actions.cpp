@@ -106,7 +106,7 @@ void UserSelectItem(TListBox* list, int index) {
   if (!item || !w->isEnabled()) return;
   // As a click on the item: the selection moves (reported once), or a click on the selected item.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w->viewport(), &press);
+  if (QObject* watch = w->findChild<QObject*>(QStringLiteral("list_click_watch"))) QApplication::sendEvent(watch, &press);
   w->setCurrentRow(index);
   Q_EMIT w->itemClicked(item);
 }
