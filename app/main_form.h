@@ -15,6 +15,7 @@
 #include "platform/stdctrls.h"
 #include "platform/strings.h"
 #include "platform/webbrowser.h"
+#include "search/input_state.h"
 #include "search/search_state.h"
 #include "store/store_state.h"
 #include "view/view_state.h"
@@ -24,6 +25,7 @@ class TfMain : public TForm,
                public UiState,
                public StoreState,
                public SearchState,
+               public InputState,
                public ViewState {
  public:
   explicit TfMain(TComponent* Owner = nullptr);
