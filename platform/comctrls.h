@@ -21,6 +21,7 @@ class TTabSheet : public TWinControl {
   void SetVisible(bool visible) override;
 
  private:
+  friend class TPageControl;
   TPageControl* page_control_;
   UnicodeString caption_;
   bool tab_visible_ = true;
@@ -46,12 +47,16 @@ class TPageControl : public TWinControl {
 
   QWidget* ContainerWidget() const override;
 
+ protected:
+  void Resized() override;
+
  private:
   friend class TTabSheet;
   friend class PageBridge;
   void add_page(TTabSheet* page);
   void remove_page(TTabSheet* page);
   void refresh_tabs();
+  void layout_parts();
   void show_active();
   void user_chose_tab(int tab_index);
   std::vector<TTabSheet*> pages_;
@@ -67,7 +72,8 @@ enum class TUDOrientation { udVertical, udHorizontal };
 class TUpDown : public TWinControl {
  public:
   TUpDown(TComponent* owner, TWinControl* parent, const UnicodeString& name);
-  int Position() const { return position_; }
+  // The position; a number typed into the bound edit counts (clamped to the range).
+  int Position() const;
   void SetPosition(int position);
   int Min() const { return min_; }
   void SetMin(int min);
@@ -115,7 +121,8 @@ class TTrackBar : public TWinControl {
   TNotifyEvent OnChange;
 };
 
-// A bar that shows Position() within Min()..Max(). StepIt() advances it by Step(), as far as Max().
+// A bar that shows Position() within Min()..Max(). StepIt() advances it by Step(); a step beyond
+// Max() starts again from Min(), as the platform's bar does.
 class TProgressBar : public TWinControl {
  public:
   TProgressBar(TComponent* owner, TWinControl* parent, const UnicodeString& name);

@@ -190,7 +190,7 @@ class TControl : public TComponent {
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnResize;
 
-  // Runs OnClick as a user's click does (through the exception display).
+  // Runs OnClick now, as the platform's Click does: an exception passes to the caller.
   virtual void Click();
 
   // The Qt widget behind the control; only the platform layer looks inside it.
@@ -210,6 +210,7 @@ class TControl : public TComponent {
   // count as the user's action (see ControlBridge).
   void CodeChange(const std::function<void()>& change);
   bool InCodeChange() const { return code_change_depth_ > 0; }
+  ControlBridge* Bridge() const { return bridge_.get(); }
 
  private:
   friend class TWinControl;

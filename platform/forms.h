@@ -51,6 +51,7 @@ class TForm : public TWinControl {
   void SetCaption(const UnicodeString& caption) override;
   int ClientWidth() const override;
   int ClientHeight() const override;
+  QWidget* ContainerWidget() const override;
 
   // Show() shows the form without blocking and brings it to the front; Hide() hides it.
   void SetVisible(bool visible) override;
@@ -109,6 +110,14 @@ class TForm : public TWinControl {
   TFormStyle form_style_ = TFormStyle::fsNormal;
   TMainMenu* menu_ = nullptr;
 };
+
+// Runs a modal form in place of the real modal loop (tests install one so that ShowModal never
+// waits for a user): it gets the shown form and returns its modal result.
+using ModalRunner = std::function<int(TForm& form)>;
+void SetModalRunner(ModalRunner runner);
+
+// The form that holds `control` (the control itself when it is a form), or nullptr.
+TForm* GetParentForm(TControl* control);
 
 // Message-box flags and answers, with the platform's numbers.
 // clang-format off

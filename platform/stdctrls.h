@@ -199,11 +199,9 @@ class TGroupBox : public TWinControl {
   TGroupBox(TComponent* owner, TWinControl* parent, const UnicodeString& name);
   UnicodeString Caption() const override { return caption_; }
   void SetCaption(const UnicodeString& caption) override;
-  QWidget* ContainerWidget() const override;
 
  private:
   UnicodeString caption_;
-  QWidget* inside_ = nullptr;
 };
 
 // A group of radio buttons made from Items(); ItemIndex() is the checked one (-1: none). Setting
@@ -219,6 +217,9 @@ class TRadioGroup : public TGroupBox {
   void SetColumns(int columns);
   // The radio button of item `index` (for simulating the user's click in tests).
   TRadioButton* Buttons(int index) const;
+
+ protected:
+  void Resized() override;
 
  private:
   class GroupItems;

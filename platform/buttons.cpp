@@ -1,0 +1,120 @@
+// Labels, push buttons and speed buttons.
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/forms.h"
+#include "platform/qt_bridge.h"
+#include "platform/stdctrls.h"
+
+namespace {
+
+// A caption as a label shows it: "&x" marks a mnemonic (the "&" is not shown), "&&" shows "&".
+QString label_text(const UnicodeString& caption) {
+  UnicodeString out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+    out.push_back(caption[i]);
+  }
+  return ToQ(out);
+}
+
+}  // namespace
+
+// ---- TLabel ----
+
+TLabel::TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name) : TControl(owner, parent, name) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  AttachWidget(label);
+  Bridge()->click_on_release = true;
+}
+
+void TLabel::SetCaption(const UnicodeString& caption) {
+  caption_ = caption;
+  auto* label = static_cast<QLabel*>(Widget());
+  label->setText(label_text(caption));
+  if (auto_size_ && !label->wordWrap()) label->resize(label->sizeHint());
+}
+
+void TLabel::SetAutoSize(bool on) {
+  auto_size_ = on;
+  if (on) SetCaption(caption_);
+}
+
+bool TLabel::WordWrap() const { return static_cast<QLabel*>(Widget())->wordWrap(); }
+void TLabel::SetWordWrap(bool on) { static_cast<QLabel*>(Widget())->setWordWrap(on); }
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  Qt::Alignment a = Qt::AlignLeft;
+  if (alignment == TAlignment::taRightJustify) a = Qt::AlignRight;
+  if (alignment == TAlignment::taCenter) a = Qt::AlignHCenter;
+  static_cast<QLabel*>(Widget())->setAlignment(a | Qt::AlignTop);
+}
+
+// ---- TButton ----
+
+TButton::TButton(TComponent* owner, TWinControl* parent, const UnicodeString& name)
+    : TWinControl(owner, parent, name) {
+  auto* button = new QPushButton;
+  AttachWidget(button);
+  QObject::connect(button, &QPushButton::clicked, button, [this] { Application->Dispatch([this] { Click(); }); });
+}
+
+void TButton::SetCaption(const UnicodeString& caption) {
+  caption_ = caption;
+  static_cast<QPushButton*>(Widget())->setText(MnemonicToQ(caption));
+}
+
+void TButton::SetDefault(bool on) {
+  default_ = on;
+  static_cast<QPushButton*>(Widget())->setDefault(on);
+}
+
+void TButton::Click() {
+  // A button with a modal result closes its modal form with that result, then runs its handler.
+  if (modal_result_ != mrNone) {
+    if (TForm* form = GetParentForm(this)) form->SetModalResult(modal_result_);
+  }
+  TControl::Click();
+}
+
+// ---- TSpeedButton ----
+
+TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent, const UnicodeString& name)
+    : TControl(owner, parent, name) {
+  auto* button = new QToolButton;
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  AttachWidget(button);
+  QObject::connect(button, &QToolButton::clicked, button, [this] {
+    Application->Dispatch([this] {
+      if (group_index_ > 0) SetDown(allow_all_up_ ? !Down() : true);
+      Click();
+    });
+  });
+}
+
+void TSpeedButton::SetCaption(const UnicodeString& caption) {
+  caption_ = caption;
+  static_cast<QToolButton*>(Widget())->setText(MnemonicToQ(caption));
+}
+
+void TSpeedButton::SetFlat(bool on) {
+  flat_ = on;
+  static_cast<QToolButton*>(Widget())->setAutoRaise(on);
+}
+
+bool TSpeedButton::Down() const { return static_cast<QToolButton*>(Widget())->isChecked(); }
+
+void TSpeedButton::SetDown(bool down) {
+  auto* button = static_cast<QToolButton*>(Widget());
+  button->setCheckable(true);
+  button->setChecked(down);
+  if (!down || group_index_ == 0 || !Parent()) return;
+  for (int i = 0; i < Parent()->ControlCount(); ++i) {
+    auto* other = dynamic_cast<TSpeedButton*>(Parent()->Controls(i));
+    if (other && other != this && other->group_index_ == group_index_) other->SetDown(false);
+  }
+}

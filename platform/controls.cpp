@@ -1,0 +1,583 @@
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/forms.h"
+#include "platform/menus.h"
+#include "platform/qt_bridge.h"
+
+namespace {
+
+// The platform's default face and size (8 points).
+constexpr char16_t kDefaultFace[] = u"Tahoma";
+constexpr int kDefaultHeight = -11;
+constexpr int kPixelsPerInch = 96;
+
+// Set while a key event that OnKeyPress changed is handed on again: its handlers already ran.
+bool g_replaying_key = false;
+
+}  // namespace
+
+// ---- TFont ----
+
+TFont::TFont() : name_(kDefaultFace), height_(kDefaultHeight) {}
+
+TFont::TFont(const TFont& other)
+    : TObject(), name_(other.name_), height_(other.height_), style_(other.style_), color_(other.color_),
+      charset_(other.charset_) {}
+
+TFont& TFont::operator=(const TFont& other) {
+  if (this == &other) return *this;
+  name_ = other.name_;
+  height_ = other.height_;
+  style_ = other.style_;
+  color_ = other.color_;
+  charset_ = other.charset_;
+  changed();
+  return *this;
+}
+
+void TFont::changed() {
+  if (OnChange) OnChange();
+}
+
+void TFont::SetName(const UnicodeString& name) {
+  name_ = name;
+  changed();
+}
+
+int TFont::Size() const {
+  // Height = -Size * 96 / 72, rounded as the platform rounds (MulDiv).
+  int h = height_ < 0 ? -height_ : height_;
+  int size = (h * 72 + kPixelsPerInch / 2) / kPixelsPerInch;
+  return height_ < 0 ? size : -size;
+}
+
+void TFont::SetSize(int points) {
+  height_ = -((points * kPixelsPerInch + 36) / 72);
+  changed();
+}
+
+void TFont::SetHeight(int pixels) {
+  height_ = pixels;
+  changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+  style_ = style;
+  changed();
+}
+
+void TFont::SetColor(TColor color) {
+  color_ = color;
+  changed();
+}
+
+void TFont::SetCharset(uint8_t charset) {
+  charset_ = charset;
+  changed();
+}
+
+// ---- conversions ----
+
+QColor ToQColor(TColor color) {
+  if (static_cast<uint32_t>(color) & 0xFF000000u) {
+    switch (color & 0xFF) {
+      case 0x05: return QApplication::palette().color(QPalette::Base);
+      case 0x08: return QApplication::palette().color(QPalette::WindowText);
+      default: return QApplication::palette().color(QPalette::Window);
+    }
+  }
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+namespace {
+struct KeyPair {
+  int qt;
+  uint16_t vk;
+};
+// clang-format off
+// Qt key                 virtual key
+const KeyPair kKeys[] = {
+  {Qt::Key_Backspace,     VK_BACK},
+  {Qt::Key_Tab,           VK_TAB},
+  {Qt::Key_Return,        VK_RETURN},
+  {Qt::Key_Enter,         VK_RETURN},
+  {Qt::Key_Shift,         VK_SHIFT},
+  {Qt::Key_Control,       VK_CONTROL},
+  {Qt::Key_Alt,           VK_MENU},
+  {Qt::Key_Escape,        VK_ESCAPE},
+  {Qt::Key_Space,         VK_SPACE},
+  {Qt::Key_PageUp,        VK_PRIOR},
+  {Qt::Key_PageDown,      VK_NEXT},
+  {Qt::Key_End,           VK_END},
+  {Qt::Key_Home,          VK_HOME},
+  {Qt::Key_Left,          VK_LEFT},
+  {Qt::Key_Up,            VK_UP},
+  {Qt::Key_Right,         VK_RIGHT},
+  {Qt::Key_Down,          VK_DOWN},
+  {Qt::Key_Insert,        VK_INSERT},
+  {Qt::Key_Delete,        VK_DELETE},
+};
+// clang-format on
+}  // namespace
+
+uint16_t VirtualKey(int qt_key) {
+  if ((qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) || (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z)) {
+    return static_cast<uint16_t>(qt_key);
+  }
+  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return static_cast<uint16_t>(VK_F1 + (qt_key - Qt::Key_F1));
+  for (const KeyPair& k : kKeys) {
+    if (k.qt == qt_key) return k.vk;
+  }
+  return 0;
+}
+
+int QtKey(uint16_t vk) {
+  if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return vk;
+  if (vk >= VK_F1 && vk <= VK_F12) return Qt::Key_F1 + (vk - VK_F1);
+  for (const KeyPair& k : kKeys) {
+    if (k.vk == vk) return k.qt;
+  }
+  return Qt::Key_unknown;
+}
+
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+  TShiftState s;
+  if (modifiers & Qt::ShiftModifier) s << ssShift;
+  if (modifiers & Qt::ControlModifier) s << ssCtrl;
+  if (modifiers & Qt::AltModifier) s << ssAlt;
+  if (buttons & Qt::LeftButton) s << ssLeft;
+  if (buttons & Qt::RightButton) s << ssRight;
+  if (buttons & Qt::MiddleButton) s << ssMiddle;
+  return s;
+}
+
+Qt::KeyboardModifiers ModifiersToQt(TShiftState shift) {
+  Qt::KeyboardModifiers m = Qt::NoModifier;
+  if (shift.Contains(ssShift)) m |= Qt::ShiftModifier;
+  if (shift.Contains(ssCtrl)) m |= Qt::ControlModifier;
+  if (shift.Contains(ssAlt)) m |= Qt::AltModifier;
+  return m;
+}
+
+QString MnemonicToQ(const UnicodeString& caption) { return ToQ(caption); }
+
+// ---- ControlBridge ----
+
+ControlBridge::ControlBridge(TControl* control, QWidget* widget) : control_(control), widget_(widget) {
+  widget->installEventFilter(this);
+}
+
+void ControlBridge::Watch(QWidget* inner) { inner->installEventFilter(this); }
+
+namespace {
+TMouseButton mouse_button(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return mbRight;
+  if (b == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+}  // namespace
+
+namespace {
+bool is_menu_key(TControl* control, TForm* form, TShortCut shortcut) {
+  for (TControl* c = control; c; c = c->Parent()) {
+    if (c->PopupMenu() && PopupIsShortCut(c->PopupMenu(), shortcut)) return true;
+  }
+  return form && form->Menu() && form->Menu()->IsShortCut(shortcut);
+}
+}  // namespace
+
+bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
+  watched_widget_ = qobject_cast<QWidget*>(watched);
+  auto* win = dynamic_cast<TWinControl*>(control_);
+  if (!win || g_replaying_key) return false;
+  auto* ke = static_cast<QKeyEvent*>(event);
+  if (!down && ke->isAutoRepeat()) return false;
+  uint16_t key = VirtualKey(ke->key());
+  TShiftState shift = ShiftFromQt(ke->modifiers());
+  const QString text = ke->text();
+  bool eat = false;
+  char16_t replacement = 0;
+  Application->Dispatch([&] {
+    TForm* form = GetParentForm(win);
+    // Menu shortcuts come first and take the key, as on the platform.
+    if (down && key && is_menu_key(win, form, ShortCut(key, shift))) {
+      eat = true;
+      return;
+    }
+    TKeyEvent TWinControl::*handler = down ? &TWinControl::OnKeyDown : &TWinControl::OnKeyUp;
+    if (form && form != win && form->KeyPreview() && form->*handler && key) (form->*handler)(form, key, shift);
+    if (key && win->*handler) (win->*handler)(win, key, shift);
+    if (VirtualKey(ke->key()) != 0 && key == 0) eat = true;
+    if (down && !eat && win->OnKeyPress && text.size() == 1) {
+      char16_t ch = static_cast<char16_t>(text.at(0).unicode());
+      const char16_t typed = ch;
+      win->OnKeyPress(win, ch);
+      if (ch != typed) {
+        eat = true;
+        replacement = ch;
+      }
+    }
+  });
+  if (replacement != 0 && widget_) {
+    // The handler changed the character: hand the new one on in place of the typed one.
+    QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(replacement)));
+    g_replaying_key = true;
+    QCoreApplication::sendEvent(watched_widget_ ? watched_widget_.data() : widget_.data(), &changed);
+    g_replaying_key = false;
+  }
+  return eat;
+}
+
+bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Resize:
+      control_->Resized();
+      if (watched == widget_ && control_->OnResize) Fire(control_->OnResize, control_);
+      return false;
+    case QEvent::Enter:
+      if (watched == widget_) Fire(control_->OnMouseEnter, control_);
+      return false;
+    case QEvent::Leave:
+      if (watched == widget_) Fire(control_->OnMouseLeave, control_);
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      const TMouseEvent& handler =
+          event->type() == QEvent::MouseButtonPress ? control_->OnMouseDown : control_->OnMouseUp;
+      if (handler) {
+        QPoint p = me->position().toPoint();
+        TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons() | me->button());
+        Application->Dispatch([&] { handler(control_, mouse_button(me->button()), shift, p.x(), p.y()); });
+      }
+      if (click_on_release && event->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
+          widget_ && widget_->rect().contains(me->position().toPoint())) {
+        Fire(control_->OnClick, control_);
+      }
+      return false;
+    }
+    case QEvent::MouseButtonDblClick:
+      Fire(control_->OnDblClick, control_);
+      return false;
+    case QEvent::KeyPress: return key_event(watched, event, true);
+    case QEvent::KeyRelease: return key_event(watched, event, false);
+    case QEvent::FocusIn:
+      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnEnter, win);
+      return false;
+    case QEvent::FocusOut:
+      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnExit, win);
+      return false;
+    case QEvent::ContextMenu:
+      if (TPopupMenu* menu = control_->PopupMenu()) {
+        auto* ce = static_cast<QContextMenuEvent*>(event);
+        menu->SetPopupComponent(control_);
+        menu->Popup(ce->globalPos().x(), ce->globalPos().y());
+        return true;
+      }
+      return false;
+    default: return false;
+  }
+}
+
+void ControlBridge::CodeEdit(TControl* control, const std::function<void()>& change, const TNotifyEvent& event) {
+  ControlBridge* bridge = control->Bridge();
+  bool outer = !control->InCodeChange();
+  if (outer) bridge->change_pending = false;
+  control->CodeChange(change);
+  if (outer && bridge->change_pending) {
+    bridge->change_pending = false;
+    if (event) event(control);
+  }
+}
+
+void ControlBridge::Changed(TControl* control, const TNotifyEvent& event) {
+  if (control->InCodeChange()) {
+    control->Bridge()->change_pending = true;
+    return;
+  }
+  Fire(event, control);
+}
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* owner, TWinControl* parent, const UnicodeString& name)
+    : TComponent(owner, name), parent_(parent) {
+  font_.OnChange = [this] {
+    if (!applying_parent_font_) parent_font_ = false;
+    FontChanged();
+  };
+  if (parent_) {
+    parent_->add_child(this);
+    ParentFontChanged(parent_->Font());
+  }
+}
+
+TControl::~TControl() {
+  DestroyComponents();
+  if (parent_) parent_->remove_child(this);
+  // The widget may already be gone with a Qt parent that was destroyed first.
+  QWidget* widget = bridge_ ? bridge_->Alive() : nullptr;
+  bridge_.reset();
+  delete widget;
+}
+
+void TControl::AttachWidget(QWidget* widget) {
+  widget_ = widget;
+  widget_->setObjectName(ToQ(Name()));
+  bridge_ = std::make_unique<ControlBridge>(this, widget_);
+  if (parent_) {
+    widget_->setParent(parent_->ContainerWidget());
+    widget_->setVisible(visible_);
+  }
+  apply_font();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_) parent_->remove_child(this);
+  parent_ = parent;
+  if (parent_) parent_->add_child(this);
+  if (widget_) {
+    widget_->setParent(parent_ ? parent_->ContainerWidget() : nullptr);
+    if (parent_) widget_->setVisible(visible_);
+  }
+  if (parent_ && parent_font_) ParentFontChanged(parent_->Font());
+  if (parent_ && align_ != TAlign::alNone) parent_->Realign();
+}
+
+int TControl::Left() const { return widget_ ? widget_->x() : 0; }
+int TControl::Top() const { return widget_ ? widget_->y() : 0; }
+int TControl::Width() const { return widget_ ? widget_->width() : 0; }
+int TControl::Height() const { return widget_ ? widget_->height() : 0; }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (!widget_) return;
+  widget_->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  if (parent_ && align_ != TAlign::alNone) parent_->Realign();
+}
+
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+int TControl::ClientWidth() const { return Width(); }
+int TControl::ClientHeight() const { return Height(); }
+void TControl::SetClientWidth(int width) { SetWidth(width + (Width() - ClientWidth())); }
+void TControl::SetClientHeight(int height) { SetHeight(height + (Height() - ClientHeight())); }
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  if (parent_) parent_->Realign();
+}
+
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  if (widget_ && (parent_ || !visible)) widget_->setVisible(visible);
+  if (parent_ && align_ != TAlign::alNone) parent_->Realign();
+}
+
+bool TControl::Showing() const { return widget_ && widget_->isVisible(); }
+
+bool TControl::Enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_ForceDisabled); }
+
+void TControl::SetEnabled(bool enabled) {
+  if (widget_) widget_->setEnabled(enabled);
+}
+
+UnicodeString TControl::Caption() const { return widget_ ? FromQ(widget_->windowTitle()) : UnicodeString(); }
+
+void TControl::SetCaption(const UnicodeString& caption) {
+  if (widget_) widget_->setWindowTitle(ToQ(caption));
+}
+
+void TControl::SetParentFont(bool on) {
+  parent_font_ = on;
+  if (on && parent_) ParentFontChanged(parent_->Font());
+}
+
+void TControl::ParentFontChanged(const TFont& parent_font) {
+  if (!parent_font_) return;
+  applying_parent_font_ = true;
+  font_ = parent_font;
+  applying_parent_font_ = false;
+}
+
+void TControl::FontChanged() { apply_font(); }
+
+void TControl::apply_font() {
+  if (!widget_) return;
+  QFont f(ToQ(font_.Name()));
+  int h = font_.Height();
+  if (h != 0) f.setPixelSize(h < 0 ? -h : h);
+  f.setBold(font_.Style().Contains(fsBold));
+  f.setItalic(font_.Style().Contains(fsItalic));
+  f.setUnderline(font_.Style().Contains(fsUnderline));
+  f.setStrikeOut(font_.Style().Contains(fsStrikeOut));
+  widget_->setFont(f);
+  QPalette pal = widget_->palette();
+  QColor c = ToQColor(font_.Color());
+  pal.setColor(QPalette::WindowText, c);
+  pal.setColor(QPalette::Text, c);
+  pal.setColor(QPalette::ButtonText, c);
+  widget_->setPalette(pal);
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  if (!widget_) return;
+  QPalette pal = widget_->palette();
+  pal.setColor(QPalette::Window, ToQColor(color));
+  pal.setColor(QPalette::Base, ToQColor(color));
+  widget_->setPalette(pal);
+  widget_->setAutoFillBackground(true);
+}
+
+void TControl::SetHint(const UnicodeString& hint) {
+  hint_ = hint;
+  if (widget_) widget_->setToolTip(ToQ(hint).toHtmlEscaped());
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  popup_menu_ = menu;
+  if (widget_) widget_->setContextMenuPolicy(menu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+}
+
+void TControl::BringToFront() {
+  if (!widget_) return;
+  widget_->raise();
+  if (widget_->isWindow()) widget_->activateWindow();
+}
+
+void TControl::SendToBack() {
+  if (widget_) widget_->lower();
+}
+
+void TControl::Repaint() {
+  if (!widget_) return;
+  widget_->repaint();
+}
+
+void TControl::Invalidate() {
+  if (widget_) widget_->update();
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::Resized() {}
+
+void TControl::CodeChange(const std::function<void()>& change) {
+  ++code_change_depth_;
+  try {
+    change();
+  } catch (...) {
+    --code_change_depth_;
+    throw;
+  }
+  --code_change_depth_;
+}
+
+// ---- TWinControl ----
+
+TWinControl::TWinControl(TComponent* owner, TWinControl* parent, const UnicodeString& name)
+    : TControl(owner, parent, name) {}
+
+TWinControl::~TWinControl() {
+  DestroyComponents();
+  // Children owned elsewhere outlive this control: take their widgets out before ours goes.
+  for (TControl* child : std::vector<TControl*>(controls_)) {
+    child->parent_ = nullptr;
+    if (child->widget_) {
+      child->widget_->hide();
+      child->widget_->setParent(nullptr);
+    }
+  }
+  controls_.clear();
+}
+
+QWidget* TWinControl::ContainerWidget() const { return Widget(); }
+
+void TWinControl::add_child(TControl* child) { controls_.push_back(child); }
+
+void TWinControl::remove_child(TControl* child) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), child), controls_.end());
+  if (child->Align() != TAlign::alNone) Realign();
+}
+
+void TWinControl::SetFocus() {
+  if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+  QWidget* focus = QApplication::focusWidget();
+  return focus && Widget() && (focus == Widget() || Widget()->isAncestorOf(focus));
+}
+
+bool TWinControl::CanFocus() const { return Widget() && Widget()->isEnabled() && Visible(); }
+
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  for (TControl* child : controls_) child->ParentFontChanged(Font());
+}
+
+void TWinControl::Resized() { Realign(); }
+
+void TWinControl::Realign() {
+  QWidget* area = ContainerWidget();
+  if (!area || realigning_) return;
+  realigning_ = true;
+  QRect r = area->contentsRect();
+  int left = r.left(), top = r.top(), width = r.width(), height = r.height();
+  auto aligned = [this](TAlign align) {
+    std::vector<TControl*> list;
+    for (TControl* c : controls_) {
+      if (c->Align() == align && c->Visible() && c->Widget()) list.push_back(c);
+    }
+    return list;
+  };
+  auto place = [](TControl* c, int l, int t, int w, int h) { c->Widget()->setGeometry(l, t, std::max(w, 0), std::max(h, 0)); };
+
+  // The platform's order: top, bottom, left, right, then the client fills what is left. Controls of
+  // one alignment keep the order of their positions.
+  auto tops = aligned(TAlign::alTop);
+  std::stable_sort(tops.begin(), tops.end(), [](TControl* a, TControl* b) { return a->Top() < b->Top(); });
+  for (TControl* c : tops) {
+    int h = c->Height();
+    place(c, left, top, width, h);
+    top += h, height -= h;
+  }
+  auto bottoms = aligned(TAlign::alBottom);
+  std::stable_sort(bottoms.begin(), bottoms.end(),
+                   [](TControl* a, TControl* b) { return a->Top() + a->Height() > b->Top() + b->Height(); });
+  for (TControl* c : bottoms) {
+    int h = c->Height();
+    place(c, left, top + height - h, width, h);
+    height -= h;
+  }
+  auto lefts = aligned(TAlign::alLeft);
+  std::stable_sort(lefts.begin(), lefts.end(), [](TControl* a, TControl* b) { return a->Left() < b->Left(); });
+  for (TControl* c : lefts) {
+    int w = c->Width();
+    place(c, left, top, w, height);
+    left += w, width -= w;
+  }
+  auto rights = aligned(TAlign::alRight);
+  std::stable_sort(rights.begin(), rights.end(),
+                   [](TControl* a, TControl* b) { return a->Left() + a->Width() > b->Left() + b->Width(); });
+  for (TControl* c : rights) {
+    int w = c->Width();
+    place(c, left + width - w, top, w, height);
+    width -= w;
+  }
+  for (TControl* c : aligned(TAlign::alClient)) place(c, left, top, width, height);
+  realigning_ = false;
+}

@@ -1,0 +1,116 @@
+// Loading and saving string lists as text files in the encodings the program asks for.
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include "platform/classes.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+enum class Bom { None, Utf8, Utf16Le, Utf16Be };
+
+Bom detect_bom(std::string_view bytes, size_t& length) {
+  length = 0;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    length = 3;
+    return Bom::Utf8;
+  }
+  if (bytes.substr(0, 2) == "\xFF\xFE") {
+    length = 2;
+    return Bom::Utf16Le;
+  }
+  if (bytes.substr(0, 2) == "\xFE\xFF") {
+    length = 2;
+    return Bom::Utf16Be;
+  }
+  return Bom::None;
+}
+
+UnicodeString decode_utf16(std::string_view bytes, bool big_endian) {
+  UnicodeString out;
+  out.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    auto hi = static_cast<unsigned char>(bytes[big_endian ? i : i + 1]);
+    auto lo = static_cast<unsigned char>(bytes[big_endian ? i + 1 : i]);
+    out.push_back(static_cast<char16_t>((hi << 8) | lo));
+  }
+  return out;
+}
+
+std::string encode_utf16(const UnicodeString& text, bool big_endian) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char16_t unit : text) {
+    char hi = static_cast<char>(unit >> 8);
+    char lo = static_cast<char>(unit & 0xFF);
+    out.push_back(big_endian ? hi : lo);
+    out.push_back(big_endian ? lo : hi);
+  }
+  return out;
+}
+
+// The file's text as the encoding reads it. `valid` is false when a strict decoding refuses it.
+UnicodeString decode_file(std::string_view bytes, const TEncoding& encoding, bool& valid) {
+  valid = true;
+  size_t bom_length = 0;
+  switch (detect_bom(bytes, bom_length)) {
+    case Bom::Utf16Le: return decode_utf16(bytes.substr(bom_length), false);
+    case Bom::Utf16Be: return decode_utf16(bytes.substr(bom_length), true);
+    case Bom::Utf8:
+    case Bom::None: break;
+  }
+  std::string_view body = bytes.substr(bom_length);
+  using Kind = TEncoding::Kind;
+  switch (encoding.kind()) {
+    case Kind::UTF8:
+    case Kind::UTF8NoBOM:
+      valid = IsValidUtf8(body);
+      return valid ? Utf8ToUnicode(body) : UnicodeString();
+    case Kind::Unicode: return bom_length ? Utf8ToUnicode(body) : decode_utf16(body, false);
+    case Kind::BigEndianUnicode: return bom_length ? Utf8ToUnicode(body) : decode_utf16(body, true);
+    case Kind::CodePage: return bom_length ? Utf8ToUnicode(body) : DecodeCodePage(body, encoding.code_page().c_str());
+    case Kind::Default: break;
+  }
+  return Utf8ToUnicode(body);
+}
+
+std::string encode_file(const UnicodeString& text, const TEncoding& encoding) {
+  using Kind = TEncoding::Kind;
+  switch (encoding.kind()) {
+    case Kind::UTF8: return "\xEF\xBB\xBF" + UnicodeToUtf8(text);
+    case Kind::Unicode: return "\xFF\xFE" + encode_utf16(text, false);
+    case Kind::BigEndianUnicode: return "\xFE\xFF" + encode_utf16(text, true);
+    case Kind::CodePage: return EncodeCodePage(text, encoding.code_page().c_str());
+    case Kind::UTF8NoBOM:
+    case Kind::Default: break;
+  }
+  return UnicodeToUtf8(text);
+}
+
+QString q_path(const std::string& path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
+
+UnicodeString cannot_open(const std::string& path) {
+  return u"Cannot open file \"" + Utf8ToUnicode(path) + u"\"";
+}
+
+}  // namespace
+
+void TStrings::LoadFromFile(const std::string& path, const TEncoding& encoding) {
+  QFile file(q_path(path));
+  if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(cannot_open(path));
+  QByteArray bytes = file.readAll();
+  bool valid = true;
+  UnicodeString text =
+      decode_file(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), encoding, valid);
+  // SetText splits at CR LF, CR or LF and adds no line for a final break.
+  SetText(text);
+}
+
+void TStrings::SaveToFile(const std::string& path, const TEncoding& encoding) const {
+  std::string bytes = encode_file(Text(), encoding);
+  QSaveFile file(q_path(path));
+  if (!file.open(QIODevice::WriteOnly)) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  if (!file.commit()) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
+}
