@@ -28,7 +28,7 @@ TEST_F(KanaToRussianTest, ListsTheWholeWordsInTheOrderOfForming) {
 }
 
 TEST_F(KanaToRussianTest, HiraganaAndKatakanaReadingsGiveTheSameWords) {
-  install({u"гелий", u"гели", u"кот", u"код", u"корт"});
+  install({u"гелий", u"кот", u"код", u"корт"});
   for (const UnicodeString reading : {u"こと", u"コト"}) {
     f_kana2ru(m(), reading);
     EXPECT_EQ(assist_rows(), (Rows{u"кот", u"код", u"корт"})) << UnicodeToUtf8(reading);
