@@ -1,6 +1,6 @@
 #include "search/history.h"
 
-#include "search/ui_services_standin.h"
+#include "app/fonts.h"
 #include "app/main_form.h"
 #include "search/find.h"
 #include "search/kana_to_russian.h"

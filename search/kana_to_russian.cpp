@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "search/ui_services_standin.h"
+#include "app/fonts.h"
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "search/kana_conv.h"

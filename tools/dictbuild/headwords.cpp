@@ -40,13 +40,6 @@ constexpr DictionaryFormRow kDictionaryForms[] = {
 constexpr std::u16string_view kPunctuation = u".!?4,:;8-";
 constexpr std::u16string_view kPartMarks = u".!?,:;-";
 
-uint16_t dictionary_form_code(uint8_t pos) {
-  if (pos == 0) return 0;
-  for (const auto& row : kDictionaryForms)
-    if (pos >= row.first && pos <= row.last) return row.code;
-  return 9;
-}
-
 std::string ru_entry(const RuHeadword& w) { return describe("Russian headword", w.text); }
 
 void check_number(int32_t id, const std::string& entry) {
@@ -196,6 +189,23 @@ void compile_phrases(Compilation& c) {
 }
 
 }  // namespace
+
+uint16_t dictionary_form_code(uint8_t pos) {
+  if (pos == 0) return 0;
+  for (const auto& row : kDictionaryForms)
+    if (pos >= row.first && pos <= row.last) return row.code;
+  return 9;
+}
+
+uint8_t russian_pos_value(const std::string& code) {
+  static const std::string kCodes =
+      "11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1J 21 22 23 26 2A 2B 2C 2D 31 32 33 34 41 42 43 44 45 50 51 52 "
+      "53 54 55 56 61 62 71 81 91 92 A1 A2 C1 Y1 Y2 Y3 Y4 Y5";
+  if (code.size() != 2) return 0;
+  for (size_t i = 0; i + 1 < kCodes.size(); i += 3)
+    if (kCodes.compare(i, 2, code) == 0) return static_cast<uint8_t>(i + 1);
+  return 0;
+}
 
 int32_t Compilation::note_number(const UnicodeString& note, const std::string& entry) {
   if (note.empty()) return 0;

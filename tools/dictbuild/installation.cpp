@@ -14,20 +14,29 @@ void write_file(const std::string& path, const std::string& bytes);  // writer.c
 
 namespace fs = std::filesystem;
 
-void write_empty_user_files(const std::string& voice_dir) {
+namespace {
+
+void write_new_file(const std::string& path, const std::string& bytes, bool keep_existing) {
+  if (keep_existing && fs::exists(path)) return;
+  write_file(path, bytes);
+}
+
+}  // namespace
+
+void write_empty_user_files(const std::string& voice_dir, bool keep_existing) {
   fs::create_directories(voice_dir);
   for (int slot = 0; slot < uf::kCount; ++slot) {
     const UserFileEntry& e = user_file_entry(slot);
     if (e.base[0] == '\0') continue;  // the two slots that never get a path
     const std::string bytes = e.kind == FileKind::heap ? std::string() : std::string(4, '\0');
-    write_file(voice_dir + "/" + stored_name(e.base) + ".mp3", bytes);
+    write_new_file(voice_dir + "/" + stored_name(e.base) + ".mp3", bytes, keep_existing);
   }
 }
 
-void write_dictionary_lists(const std::string& voice_dir) {
+void write_dictionary_lists(const std::string& voice_dir, bool keep_existing) {
   fs::create_directories(voice_dir);
-  write_file(voice_dir + "/dc_0rrr.mp3", "");
-  write_file(voice_dir + "/dc_1rrr.mp3", "");
+  write_new_file(voice_dir + "/dc_0rrr.mp3", "", keep_existing);
+  write_new_file(voice_dir + "/dc_1rrr.mp3", "", keep_existing);
 }
 
 void copy_fixed_files(const std::string& fixed_dir, const std::string& install_dir) {

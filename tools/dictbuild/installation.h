@@ -10,12 +10,13 @@
 namespace dictbuild {
 
 // Writes the user-side files of voice_dir empty, as the user-dictionary reset leaves them: 4 zero
-// bytes (count 0) for the tables and counted files, 0 bytes for the text heaps.
-void write_empty_user_files(const std::string& voice_dir);
+// bytes (count 0) for the tables and counted files, 0 bytes for the text heaps. With keep_existing
+// a file that is there already is left as it is (the user's own dictionaries survive a rebuild).
+void write_empty_user_files(const std::string& voice_dir, bool keep_existing = false);
 
 // Writes the list of user-dictionary names and the list of their numbers ("dc_0rrr.mp3",
-// "dc_1rrr.mp3"), both empty.
-void write_dictionary_lists(const std::string& voice_dir);
+// "dc_1rrr.mp3"), both empty; with keep_existing a list that is there already is kept.
+void write_dictionary_lists(const std::string& voice_dir, bool keep_existing = false);
 
 // Copies every file of fixed_dir (the fixed installation files: "sample.htm" ...) into install_dir.
 void copy_fixed_files(const std::string& fixed_dir, const std::string& install_dir);

@@ -157,6 +157,14 @@ struct JpEnding {
   UnicodeString ending{};
 };
 
+// The code of the dictionary form of a Russian part-of-speech value (9 for nouns, 256 for verbs ...;
+// 0 when the part of speech has none).
+uint16_t dictionary_form_code(uint8_t pos);
+
+// The stored value (3i+1) of a Russian part-of-speech code such as "11" or "1A"; 0 for "00" and for
+// a text that is no code.
+uint8_t russian_pos_value(const std::string& code);
+
 // The whole dictionary.
 class Dictionary {
  public:
