@@ -97,7 +97,7 @@ Record headword_record(Compilation& c, const RuHeadword& w) {
 // The stored forms of one headword, its dictionary form added when no form of that code is listed.
 std::vector<RuForm> forms_of(const RuHeadword& w) {
   std::vector<RuForm> forms = w.forms;
-  const uint16_t code = dictionary_form_code(w.pos);
+  const uint16_t code = w.form_code != 0 ? w.form_code : dictionary_form_code(w.pos);
   bool listed = false;
   for (const auto& f : forms) listed = listed || f.code == code;
   if (!listed && (code != 0 || forms.empty())) forms.insert(forms.begin(), RuForm{code, w.text, 0, w.voice});

@@ -25,7 +25,8 @@ const char* const kSourceFormatHelp = R"(Dictionary source format (UTF-8, one re
       headword number), read=<katakana reading>, note=<description>, impf=<ref>, pf=<ref>,
       rel=<ref> (related headword), abbr=<ref> (the full word of a short form),
       paradigm=<number>, pattern=<number>, live=<feature character 0..9, a..z>, keimei=<number>,
-      voice=<number>.
+      voice=<number>, form=<the form code of the headword itself, when not that of its part of
+      speech>.
   form <ref> | <code> <form> [prep=<code>] [voice=<number>] | <code> <form> ...
       Stored word forms of a headword by form code (9 nominative singular, 10 genitive ...).
       The dictionary form itself is stored without being listed.
@@ -201,6 +202,7 @@ class Compiler {
       w.paradigm = uint16_t(option_number(line, "paradigm", 0xFFFF));
       w.pattern = uint16_t(option_number(line, "pattern", 0xFFFF));
       w.keimei_ptn = uint8_t(option_number(line, "keimei", 255));
+      w.form_code = uint16_t(option_number(line, "form", 0xFFFF));
       w.voice = int32_t(option_number(line, "voice", 0x7FFFFFFF));
       const UnicodeString live = option_text(line, "live");
       if (!live.empty()) {
@@ -427,7 +429,7 @@ class Compiler {
       }
       if (store_russian(w.text, entry).key == key) {
         part.headword = w.id;
-        part.code = dictionary_form_code(w.pos);
+        part.code = w.form_code != 0 ? w.form_code : dictionary_form_code(w.pos);
         return;
       }
     }
