@@ -30,6 +30,10 @@ uint16_t VirtualKey(int qt_key);
 int QtKey(uint16_t virtual_key);
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 Qt::KeyboardModifiers ModifiersToQt(TShiftState shift);
+// The toolkit's shape of a pointer.
+Qt::CursorShape ToQCursor(TCursor cursor);
+// True on the headless display used by tests (it has no window manager to raise windows).
+bool Headless();
 // A caption with the platform's "&" mnemonics as Qt writes them (the same marks; "&&" kept).
 QString MnemonicToQ(const UnicodeString& caption);
 
