@@ -16,7 +16,9 @@
 #include "platform/strings.h"
 #include "platform/webbrowser.h"
 #include "search/input_state.h"
+#include "search/analysis_state.h"
 #include "search/search_state.h"
+#include "store/pos_codes_state.h"
 #include "store/store_state.h"
 #include "view/view_state.h"
 
@@ -26,7 +28,9 @@ class TfMain : public TForm,
                public StoreState,
                public SearchState,
                public InputState,
-               public ViewState {
+               public ViewState,
+               public PosCodesState,
+               public AnalysisState {
  public:
   explicit TfMain(TComponent* Owner = nullptr);
   ~TfMain() override;
