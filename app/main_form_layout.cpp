@@ -152,16 +152,16 @@ void TfMain::build_search_page() {
   hide(lbSelect);
 
   p_btn_list = align<TPanel>(this, ts_find, u"p_btn_list", alTop, 28);
-  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 66, 24, u"詳細全表示");
+  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 64, 24, u"詳細全表示");
   b_detail->SetShowHint(true);
-  b_impf_word = place<TButton>(this, p_btn_list, u"b_impf_word", 70, 2, 58, 24, u"完了体動詞");
-  b_tan_gen = place<TButton>(this, p_btn_list, u"b_tan_gen", 130, 2, 46, 24, u"関連語");
-  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 178, 2, 50, 24, u"変化形");
+  b_impf_word = place<TButton>(this, p_btn_list, u"b_impf_word", 67, 2, 62, 24, u"完了体動詞");
+  b_tan_gen = place<TButton>(this, p_btn_list, u"b_tan_gen", 130, 2, 44, 24, u"関連語");
+  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 175, 2, 62, 24, u"変化形");
   b_henka->SetShowHint(true);
-  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 230, 2, 44, 24, u"音声");
+  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 238, 2, 40, 24, u"音声");
   b_voice->SetShowHint(true);
   b_voice->SetEnabled(false);
-  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 276, 2, 48, 24, u"別窓");
+  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 279, 2, 52, 24, u"別窓");
   b_sep->SetShowHint(true);
   lPrePos = place<TLabel>(this, p_btn_list, u"lPrePos", 0, 0, 10, 10, u"0");
   hide(lPrePos);
@@ -283,14 +283,14 @@ void TfMain::build_general_settings_page() {
   l_max_sample = place<TLabel>(this, p, u"l_max_sample", 70, 259, 240, 16, u"<- 文例の最大表示数");
 
   l_his_max = place<TLabel>(this, p, u"l_his_max", 4, 286, 200, 16, u"最大履歴数");
-  l_his_max_rus = place<TLabel>(this, p, u"l_his_max_rus", 8, 308, 52, 16, u"ロシア語");
-  e_his_max_rus = place<TEdit>(this, p, u"e_his_max_rus", 60, 305, 40, 22);
+  l_his_max_rus = place<TLabel>(this, p, u"l_his_max_rus", 8, 308, 50, 16, u"ロシア語");
+  e_his_max_rus = place<TEdit>(this, p, u"e_his_max_rus", 58, 305, 40, 22);
   ud_his_max_rus = spinner(this, p, u"ud_his_max_rus", e_his_max_rus, 10, 2000, 30);
-  l_his_max_jpn = place<TLabel>(this, p, u"l_his_max_jpn", 122, 308, 46, 16, u"日本語");
-  e_his_max_jpn = place<TEdit>(this, p, u"e_his_max_jpn", 168, 305, 40, 22);
+  l_his_max_jpn = place<TLabel>(this, p, u"l_his_max_jpn", 118, 308, 56, 16, u"日本語");
+  e_his_max_jpn = place<TEdit>(this, p, u"e_his_max_jpn", 174, 305, 40, 22);
   ud_his_max_jpn = spinner(this, p, u"ud_his_max_jpn", e_his_max_jpn, 10, 2000, 30);
-  l_his_max_yomi = place<TLabel>(this, p, u"l_his_max_yomi", 230, 308, 34, 16, u"読み");
-  e_his_max_yomi = place<TEdit>(this, p, u"e_his_max_yomi", 264, 305, 40, 22);
+  l_his_max_yomi = place<TLabel>(this, p, u"l_his_max_yomi", 234, 308, 34, 16, u"読み");
+  e_his_max_yomi = place<TEdit>(this, p, u"e_his_max_yomi", 268, 305, 40, 22);
   ud_his_max_yomi = spinner(this, p, u"ud_his_max_yomi", e_his_max_yomi, 10, 2000, 30);
 
   l_font_size = place<TLabel>(this, p, u"l_font_size", 4, 338, 170, 16, u"詳細表示フォントサイズ");
@@ -399,14 +399,14 @@ void TfMain::build_sound_settings_page() {
              ud_snd_tr_repeat, u"ud_snd_tr_repeat", 12, 220, 90, 1, 10);
   number_row(l_snd_tr_int, u"l_snd_tr_int", u"間隔(秒)", e_snd_tr_int, u"e_snd_tr_int", ud_snd_tr_int,
              u"ud_snd_tr_int", 170, 220, 90, 3, 30);
-  gb_snd_tr_item = place<TGroupBox>(this, p, u"gb_snd_tr_item", 8, 246, 266, 38, u"翻訳語の読み上げアイテム");
+  gb_snd_tr_item = place<TGroupBox>(this, p, u"gb_snd_tr_item", 8, 246, 266, 56, u"翻訳語の読み上げアイテム");
   rb_snd_tr_item0 =
-      place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item0", 4, 16, 172, 18, u"始めのN個の翻訳だけ");
-  rb_snd_tr_item1 = place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item1", 178, 16, 86, 18, u"全部の翻訳");
+      place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item0", 4, 16, 258, 18, u"始めのN個の翻訳だけ");
+  rb_snd_tr_item1 = place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item1", 4, 34, 258, 18, u"全部の翻訳");
   rb_snd_tr_item0->SetChecked(true);
   e_snd_tr_n = place<TEdit>(this, p, u"e_snd_tr_n", 278, 258, 30, 22);
   ud_snd_tr_n = spinner(this, p, u"ud_snd_tr_n", e_snd_tr_n, 1, 9, 2);
-  gb_snd_tr_order = place<TGroupBox>(this, p, u"gb_snd_tr_order", 8, 288, 310, 58, u"翻訳語の読み上げ順");
+  gb_snd_tr_order = place<TGroupBox>(this, p, u"gb_snd_tr_order", 8, 306, 310, 58, u"翻訳語の読み上げ順");
   rb_snd_tr_order0 = place<TRadioButton>(this, gb_snd_tr_order, u"rb_snd_tr_order0", 4, 16, 300, 18,
                                          u"翻訳を順番に読み上げこれをｎ回繰り返す");
   rb_snd_tr_order1 =

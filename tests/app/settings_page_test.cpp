@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/exceptions.h"
 #include "platform/mediaplayer.h"
 #include "platform/user_actions.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui_windows.h"
 
 namespace {
@@ -121,14 +118,8 @@ TEST_F(SettingsPage, StressEditWithoutANumberRaisesTheConversionErrorAndKeepsThe
 TEST_F(SettingsPage, VoiceButtonPlaysTheSoundFileOfTheDetailView) {
   fake_media::Install();
   fake_media::ClearCalls();
-  char dir_template[] = "/tmp/virelko_voice_XXXXXX";
-  ASSERT_NE(mkdtemp(dir_template), nullptr);
-  const std::filesystem::path dir = dir_template;
-  const std::string sound = (dir / "v000123.mp3").string();
-  std::FILE* f = std::fopen(sound.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fputs("ID3", f);
-  std::fclose(f);
+  TempDir dir;
+  const std::string sound = dir.write("v000123.mp3", "ID3");
 
   m().MediaPlayer1->SetFileName(Utf8ToUnicode(sound));
   m().b_voiceClick(nullptr);
@@ -137,10 +128,9 @@ TEST_F(SettingsPage, VoiceButtonPlaysTheSoundFileOfTheDetailView) {
 
   // A file that cannot be opened raises the player's error; nothing is played.
   fake_media::ClearCalls();
-  m().MediaPlayer1->SetFileName(Utf8ToUnicode((dir / "missing.mp3").string()));
+  m().MediaPlayer1->SetFileName(Utf8ToUnicode(dir.file("missing.mp3")));
   EXPECT_THROW(m().b_voiceClick(nullptr), Exception);
   for (const auto& call : fake_media::Calls()) EXPECT_NE(call.rfind("play", 0), 0u) << call;
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

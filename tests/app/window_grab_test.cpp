@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "app/captions.h"
+#include "app/fonts.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui_windows.h"
 
 namespace {
@@ -23,40 +25,34 @@ using WindowGrab = UiWindowsTest;
 
 TEST_F(WindowGrab, MainWindowInBothLanguages) {
   const char* wanted = std::getenv("VIRELKO_GRAB_DIR");
-  std::filesystem::path dir;
-  if (wanted != nullptr) {
-    dir = wanted;
-    std::filesystem::create_directories(dir);
-  } else {
-    char dir_template[] = "/tmp/virelko_grab_XXXXXX";
-    ASSERT_NE(mkdtemp(dir_template), nullptr);
-    dir = dir_template;
-  }
+  TempDir temp;
+  const std::filesystem::path dir = wanted != nullptr ? std::filesystem::path(wanted) : std::filesystem::path(temp.path());
+  std::filesystem::create_directories(dir);
+  // As start-up leaves it: the maintenance controls hidden.
+  s_mainte_show(m());
   m().Show();
   struct Page {
     TTabSheet* TfMain::*sheet;
+    TTabSheet* TfMain::*settings_sheet;  // the settings page shown, for the settings pages
     const char* name;
   };
-  const Page pages[] = {{&TfMain::ts_find, "search"},   {&TfMain::ts_history, "history"},
-                        {&TfMain::ts_set, "settings1"}, {&TfMain::ts_user_list, "userdic"},
-                        {&TfMain::ts_user, "entry"}};
+  const Page pages[] = {
+      {&TfMain::ts_find, nullptr, "search"},           {&TfMain::ts_history, nullptr, "history"},
+      {&TfMain::ts_set, &TfMain::ts_set0, "settings1"}, {&TfMain::ts_set, &TfMain::ts_set01, "settings2"},
+      {&TfMain::ts_set, &TfMain::ts_set1, "sound"},     {&TfMain::ts_user_list, nullptr, "userdic"},
+      {&TfMain::ts_user, nullptr, "entry"},
+  };
   for (const uint8_t mode : {1, 0}) {
     m().disp_mode = mode;
     s_ui_lang(m());
     for (const auto& page : pages) {
       m().PageControl2->SetActivePage(m().*page.sheet);
+      if (page.settings_sheet != nullptr) m().PageControl5->SetActivePage(m().*page.settings_sheet);
       const auto file = dir / (std::string(mode ? "jp_" : "en_") + page.name + ".png");
       EXPECT_TRUE(m().GrabToPng(file.string())) << file;
       EXPECT_TRUE(is_png(file)) << file;
     }
-    for (TTabSheet* sheet : {m().ts_set01, m().ts_set1}) {
-      m().PageControl2->SetActivePage(m().ts_set);
-      m().PageControl5->SetActivePage(sheet);
-      const auto file = dir / (std::string(mode ? "jp_" : "en_") + UnicodeToUtf8(sheet->Name()) + ".png");
-      EXPECT_TRUE(m().GrabToPng(file.string())) << file;
-    }
   }
-  if (wanted == nullptr) std::filesystem::remove_all(dir);
 }
 
 }  // namespace
