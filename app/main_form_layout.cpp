@@ -347,6 +347,7 @@ void TfMain::build_general_settings_page2() {
   rbOSLangMode1 = place<TRadioButton>(this, gbOSLangMode, u"rbOSLangMode1", 70, 0, 60, 18, u"Jp");
   rbOSLangMode0->SetChecked(true);
   hide(gbOSLangMode);
+  hide(p_mainte1);
 
   lTutorWidth = place<TLabel>(this, p, u"lTutorWidth", 8, 280, 40, 16, u"328");
   lTutorHeight = place<TLabel>(this, p, u"lTutorHeight", 52, 280, 40, 16, u"478");
@@ -459,6 +460,8 @@ void TfMain::build_user_list_page() {
   l_user_dic_name = place<TLabel>(this, head, u"l_user_dic_name", 98, 4, 170, 16);
   l_user_dic1 = place<TLabel>(this, head, u"l_user_dic1", 270, 4, 24, 16, u"No.");
   l_user_dic = place<TLabel>(this, head, u"l_user_dic", 296, 4, 28, 16, u"0");
+  hide(l_user_dic1);
+  hide(l_user_dic);
   gbUserDic = place<TGroupBox>(this, head, u"gbUserDic", 4, 22, 160, 40, u"ユーザ辞書");
   rbUserDic0 = place<TRadioButton>(this, gbUserDic, u"rbUserDic0", 4, 0, 60, 18, u"off");
   rbUserDic1 = place<TRadioButton>(this, gbUserDic, u"rbUserDic1", 70, 0, 60, 18, u"on");
@@ -496,12 +499,15 @@ void TfMain::build_notice_page() {
 }
 
 void TfMain::build_maintenance_page() {
+  // The maintenance page and its panels show only in maintenance mode, which starts off.
   ts_mainte = page(this, PageControl2, u"ts_mainte", u"Maintenance");
+  ts_mainte->SetTabVisible(false);
 
   p_mainte = align<TPanel>(this, ts_mainte, u"p_mainte", alTop, 30);
   lbVer1 = place<TLabel>(this, p_mainte, u"lbVer1", 4, 8, 80, 16, u"Version 2.09");
   lbVer2 = place<TLabel>(this, p_mainte, u"lbVer2", 84, 8, 40, 16, u".050");
   Button1 = place<TButton>(this, p_mainte, u"Button1", 150, 2, 100, 26, u"Touch Pad");
+  hide(p_mainte);
 
   PageControl4 = align<TPageControl>(this, ts_mainte, u"PageControl4", alClient);
   TabSheet2 = page(this, PageControl4, u"TabSheet2", u"1. 基本情報");
