@@ -3,14 +3,43 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A read-only file gets one stream buffer as large as the file (up to this size): after the first
+// read every seek and read is served from memory, which the many small probes of the searches need.
+constexpr int64_t kWholeFileBufferMax = int64_t{256} << 20;
+
+// The buffers of the open read-only handles, released when the handle is closed.
+std::map<DataHandle, std::unique_ptr<char[]>>& stream_buffers() {
+  static std::map<DataHandle, std::unique_ptr<char[]>> buffers;
+  return buffers;
+}
+
+void buffer_whole_file(DataHandle handle) {
+  struct stat st {};
+  if (fstat(fileno(handle), &st) != 0 || st.st_size <= 0 || st.st_size > kWholeFileBufferMax) return;
+  const auto size = static_cast<size_t>(st.st_size) + 1;  // one more, so a read at the end fills nothing
+  auto buffer = std::make_unique<char[]>(size);
+  if (setvbuf(handle, buffer.get(), _IOFBF, size) == 0) stream_buffers()[handle] = std::move(buffer);
+}
+
+}  // namespace
 
 DataHandle store_open(const std::string& path, const char* mode) {
   if (path.empty()) return nullptr;
-  return std::fopen(path.c_str(), mode);
+  DataHandle handle = std::fopen(path.c_str(), mode);
+  if (handle != nullptr && std::strcmp(mode, "rb") == 0) buffer_whole_file(handle);
+  return handle;
 }
 
 void store_close(DataHandle& handle) {
-  if (handle != nullptr) std::fclose(handle);
+  if (handle != nullptr) {
+    std::fclose(handle);
+    stream_buffers().erase(handle);
+  }
   handle = nullptr;
 }
 

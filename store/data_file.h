@@ -10,10 +10,12 @@
 
 #include "store/store_state.h"
 
-// Opens path in the given stdio mode ("rb", "rb+", "wb"); nullptr when it cannot be opened.
+// Opens path in the given stdio mode ("rb", "rb+", "wb"); nullptr when it cannot be opened. A
+// read-only handle is buffered whole, so that the searches' seeks and small reads stay in memory.
 DataHandle store_open(const std::string& path, const char* mode);
 
-// Closes the handle when it is open and empties it.
+// Closes the handle when it is open and empties it. Handles from store_open are closed here (a
+// handle closed otherwise would keep its buffer).
 void store_close(DataHandle& handle);
 
 // Seeks to an absolute position; false on an empty handle, a negative position or a failed seek.

@@ -1,6 +1,7 @@
 #include "store/file_slots.h"
 
 #include "store/be_fields.h"
+#include "platform/dialogs.h"
 #include "store/data_file.h"
 #include "store_fixture.h"
 
@@ -39,13 +40,20 @@ TEST_F(FileSlotsTest, PathsOfNoSharedSlotChangeNothing) {
   }
 }
 
-TEST_F(FileSlotsTest, AMissingUserFileLeavesTheSlotEmptyAndReadingGivesNoData) {
+TEST_F(FileSlotsTest, AMissingUserFileIsReportedOnEverySwitchAndReadsAsNoData) {
   std::remove(m.path_user[uf::du8_1].c_str());
-  s_fp_chg(m, m.path_user[uf::du8_1]);
-  EXPECT_EQ(m.fp_main[mf::d8_1], nullptr);
-  EXPECT_EQ(count_in_slot(), 0);
-  s_fp_chg(m, m.path_main[mf::d8_1]);
-  EXPECT_EQ(count_in_slot(), 1);
+  ScriptedDialogs dialogs;
+  SetDialogService(&dialogs);
+  const UnicodeString message = u"s_fp_chg: File " + Utf8ToUnicode(m.path_user[uf::du8_1]) + u" cannot be opened.";
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    s_fp_chg(m, m.path_user[uf::du8_1]);
+    EXPECT_EQ(m.fp_main[mf::d8_1], nullptr);
+    EXPECT_EQ(count_in_slot(), 0);
+    EXPECT_EQ(dialogs.ShownTexts(), std::vector<UnicodeString>(static_cast<size_t>(attempt), message));
+    s_fp_chg(m, m.path_main[mf::d8_1]);
+    EXPECT_EQ(count_in_slot(), 1);
+  }
+  SetDialogService(nullptr);
 }
 
 }  // namespace
