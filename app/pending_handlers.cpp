@@ -24,9 +24,3 @@ void TfMain::lbHistoryYomiClick(TObject*) {}
 void TfMain::b_clear_ruClick(TObject*) {}
 void TfMain::b_clear_jpClick(TObject*) {}
 void TfMain::b_clear_yomiClick(TObject*) {}
-
-// Maintenance page.
-void TfMain::b_dispClick(TObject*) {}
-void TfMain::lbDBClick(TObject*) {}
-void TfMain::b_clear_memo2Click(TObject*) {}
-void TfMain::lb_dic_numClick(TObject*) {}
