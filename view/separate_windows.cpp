@@ -7,21 +7,16 @@
 
 namespace {
 
+// Moves a window, setting both coordinates at once so that neither is read back half-moved.
+void move_to(TForm& window, int left, int top) { window.SetBounds(left, top, window.Width(), window.Height()); }
+
 // The first time only: the pop-ups at the screen's top left, one above the other, the main window
 // beside them and a visible tutor window beside the main window.
 void place_popups(TfMain& m) {
-  fWordTrans->SetLeft(0);
-  fWordTrans->SetTop(0);
-  fWordPhrase->SetLeft(0);
-  fWordPhrase->SetTop(fWordTrans->Height());
-  if (m.Left() > 0) {
-    m.SetLeft(fWordPhrase->Width());
-    m.SetTop(0);
-  }
-  if (fTutor->Visible()) {
-    fTutor->SetLeft(m.Left() + m.Width());
-    fTutor->SetTop(m.Top());
-  }
+  move_to(*fWordTrans, 0, 0);
+  move_to(*fWordPhrase, 0, fWordTrans->Height());
+  if (m.Left() > 0) move_to(m, fWordPhrase->Width(), 0);
+  if (fTutor->Visible()) move_to(*fTutor, m.Left() + m.Width(), m.Top());
   fWordTrans->SetCaption(f_lang_text(m, u"List", u"リスト表示"));
   fWordPhrase->SetCaption(f_lang_text(m, u"Phrase", u"関連熟語リスト"));
 }

@@ -6,6 +6,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/mediaplayer.h"
+#include "platform/user_actions.h"
 #include "tests/support/ui_windows.h"
 
 namespace {
@@ -104,14 +105,17 @@ TEST_F(SettingsPage, StressEditsAndBarSettleOnEachOther) {
 TEST_F(SettingsPage, StressEditWithoutANumberRaisesTheConversionErrorAndKeepsTheBar) {
   m().TrackBar2->SetPosition(4);
   for (const UnicodeString bad : {u"", u"abc"}) {
-    m().e_rik->SetText(bad);  // shown by the dispatcher
-    EXPECT_EQ(m().TrackBar2->Position(), 4);
-    EXPECT_THROW(m().e_rikChange(nullptr), EConvertError) << UnicodeToUtf8(bad);
+    // A change made by code passes the error on to that code.
+    EXPECT_THROW(m().e_rik->SetText(bad), EConvertError) << UnicodeToUtf8(bad);
     EXPECT_THROW(m().rb_rik0Click(nullptr), EConvertError) << UnicodeToUtf8(bad);
     EXPECT_EQ(m().TrackBar2->Position(), 4);
   }
+  // The user's typing: the dispatcher shows the error and the program goes on.
+  UserType(m().e_rik, u"x");
+  EXPECT_EQ(m().e_rik->Text(), u"abcx");
+  EXPECT_EQ(m().TrackBar2->Position(), 4);
   ASSERT_FALSE(dialogs_.Shown().empty());
-  EXPECT_EQ(dialogs_.Shown().back().text, u"'abc' is not a valid integer value");
+  EXPECT_EQ(dialogs_.Shown().back().text, u"'abcx' is not a valid integer value");
 }
 
 TEST_F(SettingsPage, VoiceButtonPlaysTheSoundFileOfTheDetailView) {

@@ -11,20 +11,22 @@ using SmallWindows = UiWindowsTest;
 
 TEST_F(SmallWindows, AboutBoxShowsTheVersionOfTheMaintenancePageAndClosesWithOk) {
   bool shown_modal = false;
+  UnicodeString shown_version;
   // The box is modal: its OK button, clicked while it shows, ends the wait.
   fVersion->OnShow = [&](TObject*) {
     shown_modal = fVersion->Modal();
-    EXPECT_EQ(fVersion->lbVer->Caption(), u"Version 2.09.050");
+    shown_version = fVersion->lbVer->Caption();
     fVersion->Button1->Click();
   };
   m().AboutVIRELKO1->Click();
   EXPECT_TRUE(shown_modal);
+  EXPECT_EQ(shown_version, u"Version 2.09.050");
   EXPECT_FALSE(fVersion->Visible());
 
   // The text is rebuilt at every opening.
   m().lbVer2->SetCaption(u".051");
   m().AboutVIRELKO1Click(nullptr);
-  EXPECT_EQ(fVersion->lbVer->Caption(), u"Version 2.09.051");
+  EXPECT_EQ(shown_version, u"Version 2.09.051");
 }
 
 TEST_F(SmallWindows, PopupTranslationListOpensTheDetailPageOfItsLanguage) {

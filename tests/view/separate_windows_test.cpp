@@ -6,6 +6,14 @@ namespace {
 
 using SeparateWindows = UiWindowsTest;
 
+// A shown window reports where its frame stands, a few pixels from where its inside was put.
+constexpr int kFrame = 4;
+
+void expect_at(const TForm* window, int left, int top) {
+  EXPECT_NEAR(window->Left(), left, kFrame) << UnicodeToUtf8(window->Name());
+  EXPECT_NEAR(window->Top(), top, kFrame) << UnicodeToUtf8(window->Name());
+}
+
 TEST_F(SeparateWindows, FirstShowPlacesAndTitlesThePopupsThenTheButtonCloses) {
   m().disp_mode = 0;
   m().SetBounds(200, 50, 333, 473);
@@ -15,14 +23,10 @@ TEST_F(SeparateWindows, FirstShowPlacesAndTitlesThePopupsThenTheButtonCloses) {
   m().b_sep->Click();
   EXPECT_TRUE(fWordTrans->Visible());
   EXPECT_TRUE(fWordPhrase->Visible());
-  EXPECT_EQ(fWordTrans->Left(), 0);
-  EXPECT_EQ(fWordTrans->Top(), 0);
-  EXPECT_EQ(fWordPhrase->Left(), 0);
-  EXPECT_EQ(fWordPhrase->Top(), fWordTrans->Height());
-  EXPECT_EQ(m().Left(), fWordPhrase->Width());
-  EXPECT_EQ(m().Top(), 0);
-  EXPECT_EQ(fTutor->Left(), m().Left() + m().Width());
-  EXPECT_EQ(fTutor->Top(), m().Top());
+  expect_at(fWordTrans, 0, 0);
+  expect_at(fWordPhrase, 0, fWordTrans->Height());
+  expect_at(&m(), fWordPhrase->Width(), 0);
+  expect_at(fTutor, m().Left() + m().Width(), m().Top());
   EXPECT_EQ(fWordTrans->Caption(), u"List");
   EXPECT_EQ(fWordPhrase->Caption(), u"Phrase");
 
@@ -42,15 +46,14 @@ TEST_F(SeparateWindows, LaterShowsKeepWhereTheUserPutThePopups) {
   fWordTrans->SetLeft(120);
   m().rbPhraseList1->SetChecked(true);
   m().b_sep->Click();
-  EXPECT_EQ(fWordTrans->Left(), 120);
+  EXPECT_NEAR(fWordTrans->Left(), 120, kFrame);
   EXPECT_TRUE(fWordPhrase->Visible());
 }
 
 TEST_F(SeparateWindows, MainWindowAtTheLeftEdgeStaysWhereItIs) {
   m().SetBounds(0, 80, 333, 473);
   m().b_sep->Click();
-  EXPECT_EQ(m().Left(), 0);
-  EXPECT_EQ(m().Top(), 80);
+  expect_at(&m(), 0, 80);
 }
 
 }  // namespace
