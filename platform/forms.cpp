@@ -169,8 +169,11 @@ void TForm::Close() {
     if (modal_result_ == mrNone) SetModalResult(mrCancel);
     return;
   }
-  if (Application->MainForm() == this) {
-    Application->Terminate();
+  // The main form's close ends the program (of the application that made the form).
+  TApplication* app = dynamic_cast<TApplication*>(Owner());
+  if (!app) app = Application;
+  if (app->MainForm() == this) {
+    app->Terminate();
     return;
   }
   if (action == TCloseAction::caMinimize) {
