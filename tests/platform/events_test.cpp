@@ -190,12 +190,21 @@ TEST(ExceptionDisplay, EscapingExceptionIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(form.log, Log{u"b_find.Click"});
 }
 
-TEST(ExceptionDisplay, ExceptionFromAnEventFiredByCodeReachesTheCaller) {
+TEST(ExceptionDisplay, EventsFiredByCodeFailAsThePlatformsDo) {
   EventsForm form;
+  // An edit's change comes through its window messages: the failure is shown, the setter returns.
   form.edit->OnChange = [](TObject*) { throw EConvertError(u"'x' is not a valid integer value"); };
-  EXPECT_THROW(form.edit->SetText(u"x"), EConvertError);
+  EXPECT_NO_THROW(form.edit->SetText(u"x"));
   EXPECT_EQ(form.edit->Text(), u"x");
-  EXPECT_TRUE(TestDialogs()->Shown().empty());
+  EXPECT_EQ(TestDialogs()->ShownTexts(), Log{u"'x' is not a valid integer value"});
+  // A check box's and a track bar's setters call their handler: the failure reaches the caller.
+  form.check->OnClick = [](TObject*) { throw Exception(u"click failed"); };
+  EXPECT_THROW(form.check->SetChecked(true), Exception);
+  EXPECT_TRUE(form.check->Checked());
+  form.track->OnChange = [](TObject*) { throw Exception(u"change failed"); };
+  EXPECT_THROW(form.track->SetPosition(5), Exception);
+  EXPECT_EQ(form.track->Position(), 5);
+  EXPECT_EQ(TestDialogs()->Shown().size(), 1u);
 }
 
 }  // namespace

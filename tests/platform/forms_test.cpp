@@ -55,6 +55,9 @@ TEST(Forms, CreateFormRunsEachCreationHandlerBeforeTheNextForm) {
   ASSERT_EQ(TestDialogs()->Shown().size(), 1u);
   EXPECT_EQ(TestDialogs()->Shown()[0].text, u"creation failed");
   EXPECT_NE(second, nullptr);
+  delete first;
+  EXPECT_EQ(app.MainForm(), nullptr) << "a destroyed form leaves the application";
+  EXPECT_EQ(app.Forms().size(), 1u);
 }
 
 TEST(Forms, CloseActionDecidesWhatHappens) {
@@ -99,6 +102,17 @@ TEST(Forms, ButtonWithModalResultEndsShowModal) {
   SetModalRunner([](TForm& f) { return f.ModalResult() != mrNone ? f.ModalResult() : mrCancel; });
 }
 
+TEST(Forms, WindowPositionReadsBackAsSetWhileShown) {
+  NotingForm form(nullptr);
+  form.SetBounds(200, 50, 333, 473);
+  form.Show();
+  Application->ProcessMessages();
+  EXPECT_EQ((std::vector<int>{form.Left(), form.Top(), form.Width(), form.Height()}),
+            (std::vector<int>{200, 50, 333, 473}));
+  form.SetLeft(0);
+  EXPECT_EQ(form.Left(), 0);
+}
+
 TEST(Forms, ChildrenFollowTheFormFontUntilGivenTheirOwn) {
   TForm form(nullptr, u"fMain");
   auto* panel = new TPanel(&form, &form, u"p_top");
@@ -133,6 +147,9 @@ TEST(Forms, AlignedControlsShareTheClientArea) {
   auto* left = new TPanel(&form, &form, u"p_left");
   left->SetWidth(100);
   left->SetAlign(alLeft);
+  auto* right = new TPanel(&form, &form, u"p_right");
+  right->SetWidth(50);
+  right->SetAlign(alRight);
   auto* client = new TPanel(&form, &form, u"p_client");
   client->SetAlign(alClient);
   form.Show();
@@ -141,7 +158,8 @@ TEST(Forms, AlignedControlsShareTheClientArea) {
     int left, top, width, height;
   };
   const Box boxes[] = {
-      {top, 0, 0, 400, 40}, {bottom, 0, 280, 400, 20}, {left, 0, 40, 100, 240}, {client, 100, 40, 300, 240}};
+      {top, 0, 0, 400, 40},    {bottom, 0, 280, 400, 20},  {left, 0, 40, 100, 240},
+      {right, 350, 40, 50, 240}, {client, 100, 40, 250, 240}};
   for (const Box& b : boxes) {
     EXPECT_EQ((std::vector<int>{b.c->Left(), b.c->Top(), b.c->Width(), b.c->Height()}),
               (std::vector<int>{b.left, b.top, b.width, b.height}))
