@@ -55,6 +55,15 @@ TEST_F(SettingsPage, SettingsMenuAlwaysOpensTheFirstSettingsPage) {
   EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_set);
 }
 
+TEST_F(SettingsPage, ExitClosesTheMainWindowThroughItsCloseHandler) {
+  int closes = 0;
+  m().OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+  m().Show();
+  m().mmExit1->Click();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(m().Visible());
+}
+
 TEST_F(SettingsPage, FontSizeChangeRebuildsThePageHead) {
   m().e_font_size->SetText(u"14");
   m().ud_font_size->SetPosition(14);
