@@ -16,6 +16,7 @@
 TTabSheet::TTabSheet(TComponent* owner, TPageControl* page_control, const UnicodeString& name)
     : TWinControl(owner, page_control, name), page_control_(page_control) {
   AttachWidget(new QWidget);
+  Bridge()->passive_mouse = true;
   // A sheet fills its page control's page area; only the active one is shown.
   TControl::SetVisible(false);
   SetAlign(TAlign::alClient);
