@@ -34,7 +34,9 @@ class TLabel : public TControl {
   bool auto_size_ = true;
 };
 
-// A push button. The caption's `&` marks its mnemonic.
+// A push button. The caption's `&` marks its mnemonic. Enter pressed in its form clicks the
+// Default button (or the button that has the focus), Escape the Cancel button, before the focused
+// control sees the key.
 class TButton : public TWinControl {
  public:
   TButton(TComponent* owner, TWinControl* parent, const UnicodeString& name);
