@@ -120,6 +120,21 @@ TEST_F(ControlsTest, EditClipboardWorkFiresChange) {
   EXPECT_EQ(edit->Text(), u" мой") << "a read-only edit takes no typing";
 }
 
+TEST_F(ControlsTest, ListBoxRowsTakeTheirHeightAndScroll) {
+  auto* list = new TListBox(&form_, &form_, u"lbWordSelect");
+  list->SetBounds(0, 0, 150, 100);
+  for (int i = 0; i < 50; ++i) list->Items().Add(u"слово " + IntToStr(i));
+  form_.Show();
+  list->SetItemHeight(20);
+  Application->ProcessMessages();
+  EXPECT_EQ(list->ItemHeight(), 20);
+  EXPECT_EQ(list->ItemAtPos(10, 45), 2);
+  list->SetTopIndex(10);
+  EXPECT_EQ(list->TopIndex(), 10);
+  EXPECT_EQ(list->ItemAtPos(10, 5), 10);
+  EXPECT_EQ(list->ItemAtPos(10, 5000), -1);
+}
+
 TEST_F(ControlsTest, CaptionsShowMnemonicsAndPlainText) {
   auto* label = new TLabel(&form_, &form_, u"l_word");
   label->SetCaption(u"&Слово && <b>текст</b>");
