@@ -114,6 +114,7 @@ class BrowserBridge {
     Location loc = href.startsWith(QChar(u'#')) ? Location{base.path, href.mid(1)}
                                                  : parse_location(href, QFileInfo(base.path).absolutePath());
     if (target.isEmpty() && from) target = from->base_target;
+    if (target.compare(QStringLiteral("_self"), Qt::CaseInsensitive) == 0) target.clear();
     Pane* pane = target.isEmpty() ? (frameset_ ? from : nullptr) : find(target);
     if (pane && frameset_) {
       show_in(*pane, loc, read(loc.path));

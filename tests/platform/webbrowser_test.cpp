@@ -57,6 +57,10 @@ TEST_F(BrowserTest, FramesetShowsFramesAndLinksOpenInTheNamedFrame) {
   EXPECT_TRUE(shows(browser_->FrameText(u"sent"), u"дом")) << "the frame with the link stays";
   EXPECT_EQ(browser_->FrameLocation(u"dic"), u"file://" + Utf8ToUnicode(dir_.file("samp3.htm")) + u"#m1");
   EXPECT_EQ(browser_->LocationURL(), u"file://" + Utf8ToUnicode(dir_.file("sample.htm")));
+  // A link without a target, or with "_self", stays in its own frame.
+  browser_->FollowLink(u"samp1.htm", u"_self", u"dic");
+  EXPECT_TRUE(shows(browser_->FrameText(u"dic"), u"чтения"));
+  EXPECT_EQ(browser_->FrameNames().size(), 2u);
 }
 
 }  // namespace
