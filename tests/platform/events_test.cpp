@@ -164,6 +164,21 @@ TEST(EventSemantics, KeyDownHandlerCanSwallowTheKey) {
   EXPECT_EQ(form.edit->Text(), u"ab");
 }
 
+TEST(EventSemantics, FormWithKeyPreviewSeesKeysFirstAndMayChangeThem) {
+  EventsForm form;
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { form.log.push_back(u"form.KeyDown " + IntToStr(key)); };
+  form.OnKeyPress = [](TObject*, char16_t& ch) {
+    if (ch == u'q') ch = u'й';  // the form turns a Latin letter into a Cyrillic one
+    if (ch == u'x') ch = 0;     // and drops another
+  };
+  UserType(form.edit, u"qax");
+  EXPECT_EQ(form.edit->Text(), u"йa");
+  ASSERT_GE(form.log.size(), 2u);
+  EXPECT_EQ(form.log[0], u"form.KeyDown 81");
+  EXPECT_EQ(form.log[1], u"eInput.KeyDown 81");
+}
+
 TEST(EventSemantics, EnterAndEscapeClickTheDefaultAndCancelButtons) {
   EventsForm form;
   form.Show();
