@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 
@@ -493,7 +494,8 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetHint(const UnicodeString& hint) {
   hint_ = hint;
-  if (widget_) widget_->setToolTip(ToQ(hint).toHtmlEscaped());
+  // The hint is plain text: made into markup that shows it as it is.
+  if (widget_) widget_->setToolTip(hint.empty() ? QString() : Qt::convertFromPlainText(ToQ(hint), Qt::WhiteSpaceNormal));
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
