@@ -37,6 +37,28 @@ TEST(RichText, ParagraphsBecomeLines) {
   for (const Case& c : cases) EXPECT_EQ(RtfToLines(c.rtf), c.lines) << c.what;
 }
 
+TEST(RichText, RunsKeepTheirLookGroupByGroup) {
+  const std::string rtf =
+      "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\fs22 "
+      "\\b\\u1076?{\\cf1\\u1086?}\\cf2 \\u1084?\\b0\\plain  x\\par}";
+  const std::vector<RtfParagraph> paragraphs = RtfToParagraphs(rtf);
+  ASSERT_EQ(paragraphs.size(), 1u);
+  const RtfParagraph& p = paragraphs[0];
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[0].text, u"д");
+  EXPECT_TRUE(p[0].bold);
+  EXPECT_EQ(p[0].color, -1);
+  EXPECT_EQ(p[0].half_points, 22);
+  EXPECT_EQ(p[1].text, u"о");
+  EXPECT_EQ(p[1].color, 0x0000FF) << "red, as 0x00BBGGRR";
+  EXPECT_EQ(p[2].text, u"м");
+  EXPECT_EQ(p[2].color, 0xFF0000) << "blue; the group's red ended with it";
+  EXPECT_TRUE(p[2].bold);
+  EXPECT_EQ(p[3].text, u" x");
+  EXPECT_FALSE(p[3].bold);
+  EXPECT_EQ(p[3].half_points, 0);
+}
+
 TEST(RichText, WrittenDocumentReadsBack) {
   const Lines lines = {u"дом {дома}", u"", u"家\\いえ\tx"};
   EXPECT_EQ(RtfToLines(LinesToRtf(lines)), lines);
@@ -49,6 +71,16 @@ TEST(RichText, RichEditLoadsDocumentsAndPlainFiles) {
   rich->LoadFromFile(dir.write("sample.rtf", "{\\rtf1\\ansi \\u1103?\\par \\u12354?\\par}"));
   EXPECT_EQ(rich->Lines().Count(), 2);
   EXPECT_EQ(rich->Lines().Strings(1), u"あ");
+  rich->LoadFromFile(dir.write("stress.rtf",
+                               "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}\\fs36 "
+                               "\\b\\u1076?\\cf1\\u1086?\\cf0\\u1084?\\b0\\par}"));
+  EXPECT_EQ(rich->Text(), u"дом");
+  rich->SetSelStart(1);
+  EXPECT_EQ(rich->SelAttributes().Color(), clRed) << "the stressed letter is red";
+  EXPECT_TRUE(rich->SelAttributes().Style().Contains(fsBold));
+  EXPECT_EQ(rich->SelAttributes().Size(), 18);
+  rich->SetSelStart(2);
+  EXPECT_NE(rich->SelAttributes().Color(), clRed);
   rich->LoadFromFile(dir.write("plain.txt", "просто\nтекст"));
   EXPECT_EQ(rich->Text(), u"просто\r\nтекст");
   EXPECT_THROW(rich->LoadFromFile(dir.file("missing.rtf")), EFOpenError);
