@@ -22,6 +22,11 @@ TEST(RichText, ParagraphsBecomeLines) {
        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}\\f0 first\\par second\\par}",
        {u"first", u"second"}},
       {"unicode escapes with fallbacks", "{\\rtf1\\uc1 \\u1076?\\u1086?\\u1084? \\u23478?\\par}", {u"дом 家"}},
+      {"paragraph file of the detail view",
+       "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204{\\*\\fname Arial;}Arial CYR;}"
+       "{\\f1\\fnil\\fcharset128 MS Gothic;}}{\\colortbl ;\\red255\\green0\\blue0;}{\\*\\generator G;}\\viewkind4\\uc1\\pard"
+       "\\lang1049\\f0\\fs22\\b\\uc1\\u1076\\'20\\cf1\\uc1\\u1086\\'20\\cf0\\uc1\\u1084\\'20\\b0\\par}",
+       {u"дом"}},
       {"negative unicode numbers", "{\\rtf1 \\u-10176?\\u-9205?\\par}", {u"\U0002000B"}},
       {"code page bytes decoded together", "{\\rtf1\\ansi\\ansicpg932 \\'89\\'c6\\par}", {u"家"}},
       {"cyrillic code page", "{\\rtf1\\ansi\\ansicpg1251 \\'c4\\'ee\\'ec\\par}", {u"Дом"}},
