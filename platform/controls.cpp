@@ -272,22 +272,23 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
         Application->Dispatch([&] { handler(control_, mouse_button(me->button()), shift, p.x(), p.y()); });
       }
       if (click_on_release && event->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
-          widget_ && widget_->rect().contains(me->position().toPoint())) {
+          static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
         Fire(control_->OnClick, control_);
       }
-      return false;
+      return passive_mouse;
     }
     case QEvent::MouseButtonDblClick:
       Fire(control_->OnDblClick, control_);
-      return false;
+      return passive_mouse;
     case QEvent::KeyPress: return key_event(watched, event, true);
     case QEvent::KeyRelease: return key_event(watched, event, false);
     case QEvent::FocusIn:
-      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnEnter, win);
+    case QEvent::FocusOut: {
+      // A compound control's inner widget gets the focus after the control itself: one event.
+      auto* win = dynamic_cast<TWinControl*>(control_);
+      if (win && watched == widget_) Fire(event->type() == QEvent::FocusIn ? win->OnEnter : win->OnExit, win);
       return false;
-    case QEvent::FocusOut:
-      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnExit, win);
-      return false;
+    }
     case QEvent::ContextMenu:
       if (TPopupMenu* menu = control_->PopupMenu()) {
         auto* ce = static_cast<QContextMenuEvent*>(event);
@@ -308,7 +309,7 @@ void ControlBridge::CodeEdit(TControl* control, const std::function<void()>& cha
   control->CodeChange(change);
   if (outer && bridge->change_pending) {
     bridge->change_pending = false;
-    if (event) event(control);
+    Fire(event, control);
   }
 }
 
@@ -367,8 +368,9 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent_ && align_ != TAlign::alNone) parent_->Realign();
 }
 
-int TControl::Left() const { return widget_ ? widget_->x() : 0; }
-int TControl::Top() const { return widget_ ? widget_->y() : 0; }
+// A window's position is read as it was set (geometry()); x() would give its frame's corner.
+int TControl::Left() const { return widget_ ? widget_->geometry().x() : 0; }
+int TControl::Top() const { return widget_ ? widget_->geometry().y() : 0; }
 int TControl::Width() const { return widget_ ? widget_->width() : 0; }
 int TControl::Height() const { return widget_ ? widget_->height() : 0; }
 
