@@ -42,8 +42,7 @@ TEST_F(FileSlotsTest, PathsOfNoSharedSlotChangeNothing) {
 
 TEST_F(FileSlotsTest, AMissingUserFileIsReportedOnEverySwitchAndReadsAsNoData) {
   std::remove(m.path_user[uf::du8_1].c_str());
-  ScriptedDialogs dialogs;
-  SetDialogService(&dialogs);
+  ScriptedDialogs& dialogs = *TestDialogs();
   const UnicodeString message = u"s_fp_chg: File " + Utf8ToUnicode(m.path_user[uf::du8_1]) + u" cannot be opened.";
   for (int attempt = 1; attempt <= 2; ++attempt) {
     s_fp_chg(m, m.path_user[uf::du8_1]);
@@ -53,7 +52,6 @@ TEST_F(FileSlotsTest, AMissingUserFileIsReportedOnEverySwitchAndReadsAsNoData) {
     s_fp_chg(m, m.path_main[mf::d8_1]);
     EXPECT_EQ(count_in_slot(), 1);
   }
-  SetDialogService(nullptr);
 }
 
 }  // namespace
