@@ -205,10 +205,11 @@ int32_t f_ndx_read8(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle
   const int count = f_get_be(m, 1, dataFile);
   const size_t want = static_cast<size_t>(count) * static_cast<size_t>(charWidth);
   const size_t room = keyOut.size() - 1;
-  const size_t got = store_read(dataFile, keyOut.data(), want < room ? want : room);
-  // A key cut short by the end of the file keeps only the characters that were read.
-  lengthOut = static_cast<int>(got / static_cast<size_t>(charWidth));
-  keyOut[got] = 0;
+  // The buffer holds the longest key a count byte can give; bytes past the end of the file read as 0.
+  const size_t take = want < room ? want : room;
+  store_read(dataFile, keyOut.data(), take);
+  lengthOut = count;
+  keyOut[take] = 0;
   return data_offset;
 }
 

@@ -22,7 +22,8 @@ using StoredKey = std::array<uint8_t, 512>;
 
 // Reads the 8 entry bytes at ndxOffset + entryOffset into entry, seeks the data file to dataBase +
 // the entry's data offset, reads the count byte into lengthOut and count * charWidth key bytes into
-// keyOut, ended by a 0 byte. Returns the data offset. Bytes past the end of a file read as 0; an
+// keyOut, ended by a 0 byte. Returns the data offset. Bytes past the end of a file read as 0 (so a
+// count larger than the file gives a key padded with zeros, never more than the buffer holds); an
 // empty handle gives an entry of zeros and a key of length 0.
 int32_t f_ndx_read8(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle ndxFile, int32_t ndxOffset,
                     int32_t entryOffset, uint8_t* entry, StoredKey& keyOut, int& lengthOut, int charWidth);

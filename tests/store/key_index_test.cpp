@@ -90,7 +90,7 @@ TEST_F(KeyIndexTest, LookAheadGroupsLongerRunsIntoStarRows) {
 }
 
 TEST_F(KeyIndexTest, DamagedKeysNeverReadPastTheBuffer) {
-  // One entry pointing at a count byte of 255 in a heap of 3 bytes, read as 2-byte characters.
+  // Entry 1 points at a count byte of 255 in a heap of 3 bytes, entry 2 far past the heap's end.
   write_main("d8_0", Bytes("\xFF\x5F\x5B", 3));
   write_main("d8_2", counted({be(1, 4) + be(0, 4), be(2, 4) + be(0x7FFFFFF0, 4)}));
   open_main({mf::d8_0, mf::d8_2});
@@ -98,12 +98,14 @@ TEST_F(KeyIndexTest, DamagedKeysNeverReadPastTheBuffer) {
   StoredKey key;
   int length = 0;
   f_ndx_read8(m, m.fp_main[mf::d8_0], 0, m.fp_main[mf::d8_2], 0, 4, entry, key, length, 2);
-  EXPECT_EQ(length, 1);  // only 2 key bytes were there
+  EXPECT_EQ(length, 255);
+  EXPECT_EQ(key[0], 0x5F);
+  EXPECT_EQ(key[2], 0);  // the missing bytes read as 0
   f_ndx_read8(m, m.fp_main[mf::d8_0], 0, m.fp_main[mf::d8_2], 0, 12, entry, key, length, 2);
   EXPECT_EQ(length, 0);
-  // Read with one-byte characters the key is cut to the two bytes that are there.
+  // The padded key starts with "да" but is not equal to it.
   EXPECT_EQ(range(u"да", 0), 1);
-  EXPECT_EQ(find(u"да"), 1);
+  EXPECT_EQ(find(u"да"), 0);
 }
 
 }  // namespace

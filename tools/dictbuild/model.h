@@ -48,8 +48,11 @@ struct RuHeadword {
   UnicodeString note{};        // description text (i_dsc), empty for none
   UnicodeString reading{};     // katakana reading (i_yomi), empty for none
   int32_t voice = 0;         // i_voice
-  // Stored forms. The dictionary form (the headword itself under the code of its part of speech)
-  // is added by the writer when no form of that code is listed.
+  // The code under which the headword itself is stored among its forms; 0 takes the code of its
+  // part of speech (dictionary_form_code).
+  uint16_t form_code = 0;
+  // Stored forms. The dictionary form (the headword itself under form_code) is added by the writer
+  // when no form of that code is listed.
   std::vector<RuForm> forms{};
 };
 

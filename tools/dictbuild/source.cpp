@@ -25,7 +25,8 @@ const char* const kSourceFormatHelp = R"(Dictionary source format (UTF-8, one re
       headword number), read=<katakana reading>, note=<description>, impf=<ref>, pf=<ref>,
       rel=<ref> (related headword), abbr=<ref> (the full word of a short form),
       paradigm=<number>, pattern=<number>, live=<feature character 0..9, a..z>, keimei=<number>,
-      voice=<number>.
+      voice=<number>, form=<the form code of the headword itself, when not that of its part of
+      speech>.
   form <ref> | <code> <form> [prep=<code>] [voice=<number>] | <code> <form> ...
       Stored word forms of a headword by form code (9 nominative singular, 10 genitive ...).
       The dictionary form itself is stored without being listed.
@@ -168,6 +169,16 @@ class Compiler {
     }
   }
 
+  // Tries a text on its store at once, so that a text the writer would refuse is reported with
+  // the file and line it came from.
+  static void check_text(const Line& line, const std::function<void()>& check) {
+    try {
+      check();
+    } catch (const BuildError& e) {
+      fail(line, e.what());
+    }
+  }
+
   UnicodeString field(const Line& line, size_t i, const char* what) {
     if (i >= line.fields.size() || line.fields[i].empty()) fail(line, std::string("missing ") + what);
     return line.fields[i];
@@ -201,6 +212,7 @@ class Compiler {
       w.paradigm = uint16_t(option_number(line, "paradigm", 0xFFFF));
       w.pattern = uint16_t(option_number(line, "pattern", 0xFFFF));
       w.keimei_ptn = uint8_t(option_number(line, "keimei", 255));
+      w.form_code = uint16_t(option_number(line, "form", 0xFFFF));
       w.voice = int32_t(option_number(line, "voice", 0x7FFFFFFF));
       const UnicodeString live = option_text(line, "live");
       if (!live.empty()) {
@@ -208,6 +220,7 @@ class Compiler {
         if (p == std::u16string_view::npos || p == 0) fail(line, "'" + utf8(live) + "' is no feature character");
         w.live = uint8_t(p + 1);
       }
+      check_text(line, [&] { store_russian(w.text, describe("Russian headword", w.text)); });
       const int32_t id = dict_.add(std::move(w));
       ru_text_[id] = dict_.ru_words.back().text;
       const size_t index = dict_.ru_words.size() - 1;
@@ -237,6 +250,10 @@ class Compiler {
         fail(line, "the reading goes in brackets after the written form: 机 [つくえ]");
       w.written = Trim(head.substr(0, open));
       w.reading = Trim(head.substr(open + 1, close - open - 1));
+      check_text(line, [&] {
+        store_codes(w.written, Store::wide, max_chars(Store::wide, true), describe("written form", w.written));
+        store_codes(w.reading, Store::kana, max_chars(Store::kana, true), describe("reading", w.reading));
+      });
       w.id = int32_t(option_number(line, "id", 0xFFFFFF));
       w.pos = uint8_t(to_number(line, field(line, 1, "part of speech"), 1, 21, "part of speech"));
       w.conj_class = uint16_t(option_number(line, "class", 0xFFFF));
@@ -316,6 +333,7 @@ class Compiler {
       RuForm f;
       f.code = uint16_t(to_number(line, tokens[0], 0, 0xFFFF, "form code"));
       f.text = tokens[1];
+      check_text(line, [&] { store_russian(f.text, describe("form", f.text)); });
       for (size_t t = 2; t < tokens.size(); ++t) {
         if (tokens[t].rfind(u"prep=", 0) == 0)
           f.preposition = uint16_t(to_number(line, tokens[t].substr(5), 0, 0xFFFF, "prep"));
@@ -427,7 +445,7 @@ class Compiler {
       }
       if (store_russian(w.text, entry).key == key) {
         part.headword = w.id;
-        part.code = dictionary_form_code(w.pos);
+        part.code = w.form_code != 0 ? w.form_code : dictionary_form_code(w.pos);
         return;
       }
     }

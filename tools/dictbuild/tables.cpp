@@ -22,15 +22,14 @@ bool key_equal(const Record& a, const Record& b, size_t key_fields) {
   return !key_less(a, b, key_fields) && !key_less(b, a, key_fields);
 }
 
-// The key comparison of the key indexes: unsigned bytes, and a key that is a prefix of another
-// sorts before it. std::string compares char, which may be signed, so compare as unsigned here.
+}  // namespace
+
+// std::string compares char, which may be signed, so the bytes are compared as unsigned here.
 bool codes_less(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
   });
 }
-
-}  // namespace
 
 void Bytes::put(uint32_t value, int width) {
   uint8_t buf[4];
