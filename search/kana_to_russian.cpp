@@ -258,11 +258,13 @@ std::vector<UnicodeString> split_spellings(TfMain& m, const UnicodeString& spell
   return pieces;
 }
 
-void show_limit(TfMain& m, std::u16string_view jp_lead, int count, int limit) {
-  const UnicodeString numbers_jp = UnicodeString(jp_lead) + u"(" + IntToStr(count) + u")が制限値(" + IntToStr(limit) + u")を越えています。";
-  const UnicodeString numbers_en = u"The number of russian word candidates (" + IntToStr(count) +
-                                   u") has succeeded the limit (" + IntToStr(limit) + u").";
-  f_lang_msg(m, 0, numbers_en, u"", numbers_jp, u"");
+// Shows the message on a full working list: its Japanese text begins with the list's name.
+void show_limit(TfMain& m, std::u16string_view jp_list_name, int count, int limit) {
+  const UnicodeString numbers = u"(" + IntToStr(count) + u")";
+  const UnicodeString limit_text = u"(" + IntToStr(limit) + u")";
+  const UnicodeString en = u"The number of russian word candidates " + numbers + u" has succeeded the limit " + limit_text + u".";
+  const UnicodeString jp = UnicodeString(jp_list_name) + numbers + u"が制限値" + limit_text + u"を越えています。";
+  f_lang_msg(m, 0, en, u"", jp, u"");
 }
 
 // Every candidate followed by every piece, in order; the first unit gives the pieces themselves.

@@ -263,4 +263,24 @@ TEST_F(InputBoxTest, AnInputCutAtTheLimitLooksAheadItsNewLastWord) {
   EXPECT_EQ(assist_rows(), (Rows{u"кот", u"кота", u"котенок", u"котл*"}));
 }
 
+TEST_F(InputBoxTest, AWordLongerThanAnIndexKeyListsNothing) {
+  struct Case {
+    const char16_t* before;
+    UnicodeString text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {u"кот", u"кот" + UnicodeString(600, u'а'), "over the input limit, without a space: kept whole"},
+      {u"кот", u"кот" + UnicodeString(300, u'а'), "a Russian key holds 227 letters"},
+      {u"猫", UnicodeString(150, u'猫'), "a written Japanese key holds 113 characters"},
+  };
+  for (const Case& c : cases) {
+    type(c.before);
+    ASSERT_TRUE(assist_shown()) << c.why;
+    type(c.text);
+    EXPECT_EQ(m().eInput->Text(), c.text) << c.why;
+    EXPECT_FALSE(assist_shown()) << c.why;
+  }
+}
+
 }  // namespace
