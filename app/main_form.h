@@ -15,7 +15,10 @@
 #include "platform/stdctrls.h"
 #include "platform/strings.h"
 #include "platform/webbrowser.h"
+#include "search/input_state.h"
+#include "search/analysis_state.h"
 #include "search/search_state.h"
+#include "store/pos_codes_state.h"
 #include "store/store_state.h"
 #include "view/view_state.h"
 
@@ -24,7 +27,10 @@ class TfMain : public TForm,
                public UiState,
                public StoreState,
                public SearchState,
-               public ViewState {
+               public InputState,
+               public ViewState,
+               public PosCodesState,
+               public AnalysisState {
  public:
   explicit TfMain(TComponent* Owner = nullptr);
   ~TfMain() override;

@@ -25,13 +25,6 @@ struct D7 {
   std::array<int32_t, 7> base0{}, base1{}, base2{};  // numbered from 1
 };
 
-// Unsigned byte order of the key comparison.
-bool codes_less(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  });
-}
-
 std::string russian_codes(const UnicodeString& text, const std::string& entry, int limit) {
   return store_codes(text, Store::russian, limit, entry);
 }
@@ -41,6 +34,9 @@ void put_text(Bytes& out, const std::string& codes, int char_width) {
   out.raw(codes);
 }
 
+// d4c_0 (paradigm -> form list) and d5a_0 / d5a_2 (the ending of each form, and the forms by
+// ending); the ending texts are added to gb. Refuses a paradigm given twice, one that names no
+// form list, and a form of a paradigm given twice.
 void compile_paradigms(Compilation& c, TextStore& gb) {
   std::set<uint16_t> lists;
   for (const auto& l : c.dict.form_lists) lists.insert(l.id);
@@ -71,6 +67,7 @@ void compile_paradigms(Compilation& c, TextStore& gb) {
   put_table(c.files["d5a_2"], by_ending, 3);
 }
 
+// The form-code lists (d7_0 at [1]) and their index by number (d7_1 at [1]).
 void compile_form_lists(const Compilation& c, D7& d) {
   std::vector<FormList> lists = c.dict.form_lists;
   std::sort(lists.begin(), lists.end(), [](const FormList& a, const FormList& b) { return a.id < b.id; });
@@ -89,17 +86,19 @@ void compile_form_lists(const Compilation& c, D7& d) {
   put_table(d.file[1], index, 1);
 }
 
+// The word table: its records (d7_0 at [2]), by number (d7_1 at [2]) and by word (d7_2 at [1]).
+// Refuses a number or a word given twice.
 void compile_word_table(const Compilation& c, D7& d) {
   Bytes area;
   std::vector<Record> by_number;
   std::vector<std::pair<std::string, Record>> by_text;
   std::set<int32_t> numbers;
+  std::set<std::string> words;
   for (const auto& w : c.dict.d7_words) {
     const std::string entry = describe("word table entry", w.word);
     if (!numbers.insert(w.id).second) throw BuildError(entry + ": number " + std::to_string(w.id) + " is given twice");
     const std::string codes = russian_codes(w.word, entry, max_chars(Store::russian, false));
-    for (const auto& other : by_text)
-      if (other.first == codes) throw BuildError(entry + ": the word is given twice");
+    if (!words.insert(codes).second) throw BuildError(entry + ": the word is given twice");
     const Record r{{uint32_t(w.id), 4}, {uint32_t(area.size()), 4}};
     by_number.push_back(r);
     by_text.push_back({codes, r});
@@ -155,6 +154,9 @@ void compile_affixes(const std::vector<Affix>& affixes, int group, D7& d, int ke
   d.file[2].raw(records);
 }
 
+// The Japanese ending table (d7_0 at [5]), the ending texts (d7_0 at [6], by number d7_1 at [5],
+// by text d7_2 at [5]) and the links from an ending to the table rows that use it (d7_2 at [4]).
+// Refuses a class and form given twice.
 void compile_jp_endings(const Compilation& c, D7& d) {
   TextStore texts(1);
   std::vector<Record> table;
@@ -192,6 +194,7 @@ void compile_headword_texts(Compilation& c, D7& d) {
   c.words.write_by_text(d.file[2], numbers);
 }
 
+// d53_0: its records, then the base offsets of the three d7 files in the layout start-up reads.
 void compile_trailer(Compilation& c, const D7& d) {
   std::vector<Record> records;
   for (const auto& r : c.dict.preposition_records)

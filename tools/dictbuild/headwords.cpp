@@ -42,6 +42,12 @@ constexpr std::u16string_view kPartMarks = u".!?,:;-";
 
 std::string ru_entry(const RuHeadword& w) { return describe("Russian headword", w.text); }
 
+std::string phrase_entry(const RuPhrase& p) {
+  UnicodeString text;
+  for (const auto& part : p.parts) text += (text.empty() ? u"" : u" ") + part.text;
+  return "Russian entry " + std::to_string(p.id) + " '" + UnicodeToUtf8(text) + "'";
+}
+
 void check_number(int32_t id, const std::string& entry) {
   if (id < 1 || id >= kFirstUserNumber)
     throw BuildError(entry + ": number " + std::to_string(id) + " is outside 1.." + std::to_string(kFirstUserNumber - 1));
@@ -55,7 +61,7 @@ void check_ru_numbers(const Dictionary& d) {
     if (!seen.insert(id).second) throw BuildError(entry + ": number " + std::to_string(id) + " is given twice");
   };
   for (const auto& w : d.ru_words) claim(w.id, ru_entry(w));
-  for (const auto& p : d.phrases) claim(p.id, "Russian entry " + std::to_string(p.id));
+  for (const auto& p : d.phrases) claim(p.id, phrase_entry(p));
   auto refer = [&](int32_t id, const std::string& entry, const char* field) {
     if (id != 0 && seen.count(id) == 0)
       throw BuildError(entry + ": " + field + " " + std::to_string(id) + " names no Russian entry");
@@ -67,11 +73,12 @@ void check_ru_numbers(const Dictionary& d) {
     refer(w.abbrev_of, ru_entry(w), "full form");
   }
   for (const auto& p : d.phrases) {
-    refer(p.abbrev_of, "Russian entry " + std::to_string(p.id), "full form");
-    for (const auto& part : p.parts) refer(part.headword, "Russian entry " + std::to_string(p.id), "part headword");
+    refer(p.abbrev_of, phrase_entry(p), "full form");
+    for (const auto& part : p.parts) refer(part.headword, phrase_entry(p), "part headword");
   }
 }
 
+// The 49-byte d1_0 record of a headword; its text, note and reading go into their stores.
 Record headword_record(Compilation& c, const RuHeadword& w) {
   const std::string entry = ru_entry(w);
   const StoredRussian s = store_russian(w.text, entry);
@@ -104,6 +111,7 @@ std::vector<RuForm> forms_of(const RuHeadword& w) {
   return forms;
 }
 
+// d1_0 and d1_2 (by word text), d2_0 and d2_2 (by form text). Refuses a form code given twice.
 void compile_single_words(Compilation& c) {
   std::vector<Record> heads;
   std::vector<Record> forms;
@@ -146,10 +154,12 @@ uint32_t part_text(Compilation& c, const PhrasePart& part, const std::string& en
   return uint32_t(c.word_number(s));
 }
 
+// d1b_0 (headers), d1c_0 (parts), d1c_2 (parts by headword) and d1c_3 (parts by word text).
+// Refuses an entry without parts or with more than the readers hold.
 void compile_phrases(Compilation& c) {
   std::vector<Record> headers, parts;
   for (const auto& p : c.dict.phrases) {
-    const std::string entry = "Russian entry " + std::to_string(p.id);
+    const std::string entry = phrase_entry(p);
     if (p.parts.empty() || p.parts.size() > kMaxParts)
       throw BuildError(entry + ": " + std::to_string(p.parts.size()) + " parts (1 to 50 are allowed)");
     headers.push_back({{uint32_t(p.id), 4},

@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/registry.h"
 #include "store/file_catalogue.h"
 #include "tools/dictbuild/writer.h"
 
 namespace dictbuild {
-
-void write_file(const std::string& path, const std::string& bytes);  // writer.cpp
 
 namespace fs = std::filesystem;
 
@@ -60,7 +59,20 @@ void write_installation(const Dictionary& dict, const std::string& install_dir) 
 void write_settings_file(const std::string& path, const std::string& install_dir) {
   fs::path p(path);
   if (p.has_parent_path()) fs::create_directories(p.parent_path());
-  write_file(path, "[2.0]\nINSTALLDIR=" + install_dir + "\n");
+  // The program's own settings store writes the value, so whatever else the file holds (the
+  // settings saved by an earlier run) stays. It takes its file from VIRELKO_SETTINGS.
+  const char* before = std::getenv("VIRELKO_SETTINGS");
+  const std::string saved = before == nullptr ? std::string() : before;
+  setenv("VIRELKO_SETTINGS", path.c_str(), 1);
+  {
+    TRegIniFile settings;
+    settings.WriteString(u"2.0", u"INSTALLDIR", Utf8ToUnicode(install_dir));
+  }
+  if (before == nullptr) {
+    unsetenv("VIRELKO_SETTINGS");
+  } else {
+    setenv("VIRELKO_SETTINGS", saved.c_str(), 1);
+  }
 }
 
 TempInstallation::TempInstallation(const Dictionary& dict) {

@@ -27,7 +27,9 @@ void copy_fixed_files(const std::string& fixed_dir, const std::string& install_d
 // file) and std::runtime_error when a file cannot be written.
 void write_installation(const Dictionary& dict, const std::string& install_dir);
 
-// Writes a settings file whose section "2.0" value "INSTALLDIR" names install_dir.
+// Sets the value "INSTALLDIR" of section "2.0" in the settings file at path (made when missing) to
+// install_dir, keeping every other value the file holds. Raises EFOpenError when it cannot be
+// written.
 void write_settings_file(const std::string& path, const std::string& install_dir);
 
 // The fixed installation files of the source tree (data/install).

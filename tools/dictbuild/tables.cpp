@@ -1,6 +1,7 @@
 #include "tools/dictbuild/tables.h"
 
 #include <algorithm>
+#include <set>
 
 #include "store/be_fields.h"
 
@@ -22,15 +23,14 @@ bool key_equal(const Record& a, const Record& b, size_t key_fields) {
   return !key_less(a, b, key_fields) && !key_less(b, a, key_fields);
 }
 
-// The key comparison of the key indexes: unsigned bytes, and a key that is a prefix of another
-// sorts before it. std::string compares char, which may be signed, so compare as unsigned here.
+}  // namespace
+
+// std::string compares char, which may be signed, so the bytes are compared as unsigned here.
 bool codes_less(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
   });
 }
-
-}  // namespace
 
 void Bytes::put(uint32_t value, int width) {
   uint8_t buf[4];
@@ -99,9 +99,10 @@ void TextStore::write_by_text(Bytes& out) const {
 }
 
 void TextStore::write_by_text(Bytes& out, const std::vector<int32_t>& numbers) const {
+  const std::set<int32_t> wanted(numbers.begin(), numbers.end());
   std::vector<const Text*> sorted;
   for (const Text& t : texts_)
-    if (std::find(numbers.begin(), numbers.end(), t.number) != numbers.end()) sorted.push_back(&t);
+    if (wanted.count(t.number) != 0) sorted.push_back(&t);
   std::sort(sorted.begin(), sorted.end(), [](const Text* a, const Text* b) { return codes_less(a->codes, b->codes); });
   out.put(static_cast<uint32_t>(sorted.size()), 4);
   for (const Text* t : sorted) {

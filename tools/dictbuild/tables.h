@@ -42,6 +42,9 @@ std::vector<Record> put_table(Bytes& out, std::vector<Record> records, size_t ke
 // sorted); `first` gets the index of the later one of the first such pair.
 bool has_duplicate_key(const std::vector<Record>& records, size_t key_fields, size_t& first);
 
+// The key comparison of the key indexes: unsigned bytes, a key that is a prefix of another first.
+bool codes_less(const std::string& a, const std::string& b);
+
 // Texts stored once each and numbered from `first_number` in the order they are first added.
 class TextStore {
  public:

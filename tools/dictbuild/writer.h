@@ -14,6 +14,9 @@ namespace dictbuild {
 // a table that is searched for one record, a reference to an entry that does not exist.
 std::map<std::string, std::string> build_files(const Dictionary& dict);
 
+// Writes bytes as the whole file at path; std::runtime_error when it cannot be written.
+void write_file(const std::string& path, const std::string& bytes);
+
 // Writes the built-in files into voice_dir (created when missing) under their stored names
 // ("d1_0rrr.mp3" ...). The whole model is checked before the first file is written. Throws
 // BuildError for a refused model and std::runtime_error when a file cannot be written.
