@@ -252,7 +252,11 @@ int32_t f_ndx_find_range(TfMain& m, DataHandle dataFile, int32_t dataBase, DataH
                          int listStart, int mode) {
   if (keyLength <= 0 || compareWidth < 1 || entryWidth < 8) return 0;
   const KeyWalk w{m, dataFile, dataBase, ndxFile, ndxOffset, entryWidth, key, keyLength, readWidth, compareWidth};
-  const int64_t n = store_seek(ndxFile, ndxOffset) ? f_get_be(m, 4, ndxFile) : 0;
+  // The walk visits every entry of its range, so a count larger than the file can hold (a damaged
+  // index) is cut to the entries that are there.
+  int64_t n = store_seek(ndxFile, ndxOffset) ? f_get_be(m, 4, ndxFile) : 0;
+  const int64_t room = (store_size(ndxFile) - ndxOffset - 4) / entryWidth;
+  if (n > room) n = room < 0 ? 0 : room;
   int64_t lo = 0;
   int64_t hi = n + 1;
   int64_t match = 0;
