@@ -1,0 +1,10 @@
+// State of the search that the main window holds. Until the search itself is built, s_find only
+// records that it was asked and for which input text.
+#pragma once
+
+#include "platform/strings.h"
+
+struct SearchState {
+  int find_calls = 0;           // how many times s_find ran
+  UnicodeString find_last_text;  // the text of the input box at the last s_find
+};

@@ -1,0 +1,295 @@
+#include "store/key_index.h"
+
+#include <cstring>
+
+#include "app/main_form.h"
+#include "store/be_fields.h"
+#include "store/counted_records.h"
+#include "store/data_file.h"
+#include "store/file_catalogue.h"
+#include "store/file_slots.h"
+#include "store/store_services.h"
+#include "store/string_prims.h"
+#include "store/text_codes.h"
+
+namespace {
+
+constexpr int kMaxProbes = 40;
+constexpr uint8_t kHyphenCode = 11;  // the hyphen of the Russian key alphabet
+
+// Characters are one or two bytes wide; wider ones would not fit the stored-key buffer.
+bool valid_widths(int read_width, int compare_width) {
+  return read_width >= 1 && read_width <= 2 && compare_width >= 1 && compare_width <= 2;
+}
+
+// The key index being walked and the search key: the arguments every probe needs.
+struct KeyWalk {
+  TfMain& m;
+  DataHandle data;
+  int32_t data_base;
+  DataHandle ndx;
+  int32_t ndx_offset;
+  int entry_width;
+  const uint8_t* key;
+  int key_length;
+  int read_width;
+  int compare_width;
+};
+
+// An entry read back: its 8 leading bytes and its key.
+struct Entry {
+  uint8_t head[8];
+  StoredKey key;
+  int count = 0;  // characters of the key
+};
+
+void read_entry(const KeyWalk& w, int64_t k, Entry& e) {
+  const auto entry_offset = static_cast<int32_t>(4 + (k - 1) * w.entry_width);
+  f_ndx_read8(w.m, w.data, w.data_base, w.ndx, w.ndx_offset, entry_offset, e.head, e.key, e.count, w.read_width);
+}
+
+int compare_entry(const KeyWalk& w, int64_t k, Entry& e) {
+  read_entry(w, k, e);
+  return s_key_cmp(w.m, w.key, w.key_length, e.key.data(), e.count, static_cast<int8_t>(w.compare_width));
+}
+
+// True when the stored key of e begins with the first `length` bytes of prefix.
+bool starts_with(const KeyWalk& w, const Entry& e, const uint8_t* prefix, int length) {
+  return e.count * w.compare_width >= length && std::memcmp(e.key.data(), prefix, static_cast<size_t>(length)) == 0;
+}
+
+// Whether a comparison result counts as a match in a range walk of the given mode.
+bool range_match(int cmp, int mode) { return mode == 1 ? (cmp >= -1 && cmp <= 1) : (cmp == -1 || cmp == 0); }
+
+// Whether entry k matches in the range walk (position 0 never does).
+bool entry_matches(const KeyWalk& w, int64_t k, int mode) {
+  if (k < 1) return false;
+  Entry e;
+  return range_match(compare_entry(w, k, e), mode);
+}
+
+// The path of the user file behind a handle, for failure reports ("" when it is none of the slots).
+std::string handle_path(TfMain& m, DataHandle handle) {
+  for (int slot = 0; slot < mf::kCount; ++slot) {
+    if (m.fp_main[slot] != handle) continue;
+    const int twin = main_file_entry(slot).user_twin;
+    return twin >= 0 ? m.path_user[twin] : m.path_main[slot];
+  }
+  return {};
+}
+
+void report_write_failure(TfMain& m, DataHandle handle) {
+  store_message(m, u"f_ndx_find_add: File " + Utf8ToUnicode(handle_path(m, handle)) + u" cannot be written.");
+}
+
+// Appends a key to the user-side group: the key text at the end of the data file, the record (number,
+// offset) behind the number file's records and then its count, the entry into the key index at its
+// sorted place. Returns the new record number, or 0 (reported) when a seek or write fails.
+int32_t append_key(const KeyWalk& w, DataHandle number_file, int64_t count, int64_t insert_at) {
+  TfMain& m = w.m;
+  // A count that the files cannot hold means a damaged group: touch nothing.
+  if (count > record_capacity(w.ndx, 8) || count > record_capacity(number_file, 8)) {
+    report_write_failure(m, w.ndx);
+    return 0;
+  }
+  const int32_t number = count == 0 ? kFirstUserNumber : be_read_at(number_file, 4 + 8 * (count - 1), 4) + 1;
+  int64_t at = 0;
+  uint8_t head[1] = {static_cast<uint8_t>(w.key_length / w.compare_width)};
+  if (!store_seek_end(w.data, at) || !store_write(w.data, head, 1) ||
+      !store_write(w.data, w.key, static_cast<size_t>(w.key_length))) {
+    report_write_failure(m, w.data);
+    return 0;
+  }
+  uint8_t record[8];
+  be_put(record, static_cast<uint32_t>(number), 4);
+  be_put(record + 4, static_cast<uint32_t>(at), 4);
+  uint8_t new_count[4];
+  be_put(new_count, static_cast<uint32_t>(count + 1), 4);
+  if (!store_seek(number_file, 4 + 8 * count) || !store_write(number_file, record, 8) ||
+      !store_seek(number_file, 0) || !store_write(number_file, new_count, 4)) {
+    report_write_failure(m, number_file);
+    return 0;
+  }
+  if (!f_rec_ins_key(m, w.ndx, static_cast<int32_t>(count + 1), static_cast<int32_t>(insert_at), number, 4,
+                     static_cast<int32_t>(at), 4)) {
+    report_write_failure(m, w.ndx);
+    return 0;
+  }
+  return number;
+}
+
+// Finds the first and last matching entries around a match, between the bounds where it was found.
+void range_bounds(const KeyWalk& w, int mode, int64_t lo, int64_t match, int64_t hi, int64_t& first,
+                  int64_t& last) {
+  first = match;
+  for (int probe = 0; first - lo > 1 && probe < kMaxProbes; ++probe) {
+    const int64_t c = (lo + first) / 2;
+    (entry_matches(w, c, mode) ? first : lo) = c;
+  }
+  last = match;
+  for (int probe = 0; hi - last > 1 && probe < kMaxProbes; ++probe) {
+    const int64_t c = (last + hi) / 2;
+    (entry_matches(w, c, mode) ? last : hi) = c;
+  }
+}
+
+// The last entry of [from, last] whose key starts with the given prefix (entry `from` does).
+int64_t run_end(const KeyWalk& w, int64_t from, int64_t last, const uint8_t* prefix, int length) {
+  int64_t a = from;
+  int64_t b = last + 1;
+  for (int probe = 0; b - a > 1 && probe < kMaxProbes; ++probe) {
+    const int64_t c = (a + b) / 2;
+    Entry e;
+    read_entry(w, c, e);
+    (starts_with(w, e, prefix, length) ? a : b) = c;
+  }
+  return a;
+}
+
+void add_row(TfMain& m, const UnicodeString& row, int& rows) {
+  const size_t n = assist_count(m);
+  if (n > 0 && assist_row(m, n - 1) == row) return;
+  assist_add(m, row);
+  ++rows;
+}
+
+// The look-ahead walk over first..last; returns the rows added.
+int list_rows(const KeyWalk& w, int64_t first, int64_t last) {
+  const auto code_set = static_cast<uint8_t>(w.read_width * 10 + w.compare_width);
+  const int key_chars = w.key_length / w.compare_width;
+  int rows = 0;
+  for (int64_t k = first; k <= last;) {
+    Entry e;
+    read_entry(w, k, e);
+    if (!starts_with(w, e, w.key, w.key_length)) {
+      ++k;
+      continue;
+    }
+    const UnicodeString whole = s_code2str(w.m, e.count, e.key.data(), code_set);
+    const uint8_t* next = e.key.data() + w.key_length;
+    if (e.count <= key_chars + 1 || (code_set == 11 && next[0] == kHyphenCode)) {
+      add_row(w.m, whole, rows);
+      ++k;
+      continue;
+    }
+    const int prefix_length = w.key_length + w.compare_width;
+    const int64_t end = run_end(w, k, last, e.key.data(), prefix_length);
+    if (end == k) {
+      add_row(w.m, whole, rows);
+    } else {
+      add_row(w.m, s_code2str(w.m, key_chars + 1, e.key.data(), code_set) + u"*", rows);
+    }
+    k = end + 1;
+  }
+  return rows;
+}
+
+// The code collection over first..last of a 14-byte-entry index; returns the first entry's value.
+int32_t collect_codes(const KeyWalk& w, int64_t first, int64_t last) {
+  int c = 0;
+  for (int64_t k = first; k <= last && c < kCodeListMax - 1; ++k) {
+    Entry e;
+    read_entry(w, k, e);
+    if (e.count * w.compare_width != w.key_length) continue;
+    w.m.code_list[c++] = be_read_at(w.ndx, w.ndx_offset + 4 + (k - 1) * w.entry_width + 12, 2);
+  }
+  w.m.code_list[c] = 0;
+  return be_read_at(w.ndx, w.ndx_offset + 4 + (first - 1) * w.entry_width + 8, 4);
+}
+
+}  // namespace
+
+int32_t f_ndx_read8(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle ndxFile, int32_t ndxOffset,
+                    int32_t entryOffset, uint8_t* entry, StoredKey& keyOut, int& lengthOut, int charWidth) {
+  if (!store_seek(ndxFile, static_cast<int64_t>(ndxOffset) + entryOffset)) std::memset(entry, 0, 8);
+  else store_read(ndxFile, entry, 8);
+  const int32_t data_offset = be_get(entry + 4, 4);
+  lengthOut = 0;
+  keyOut[0] = 0;
+  if (charWidth < 1 || !store_seek(dataFile, static_cast<int64_t>(dataBase) + data_offset)) return data_offset;
+  const int count = f_get_be(m, 1, dataFile);
+  const size_t want = static_cast<size_t>(count) * static_cast<size_t>(charWidth);
+  const size_t room = keyOut.size() - 1;
+  // The buffer holds the longest key a count byte can give; bytes past the end of the file read as 0.
+  const size_t take = want < room ? want : room;
+  store_read(dataFile, keyOut.data(), take);
+  lengthOut = count;
+  keyOut[take] = 0;
+  return data_offset;
+}
+
+int32_t f_ndx_find_add(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle numberFile, DataHandle ndxFile,
+                       int32_t ndxOffset, const uint8_t* key, int keyLength, int readWidth, int compareWidth,
+                       int mode) {
+  if (!valid_widths(readWidth, compareWidth) || !store_seek(ndxFile, ndxOffset)) return 0;
+  const int64_t n = f_get_be(m, 4, ndxFile);
+  const KeyWalk w{m, dataFile, dataBase, ndxFile, ndxOffset, 8, key, keyLength, readWidth, compareWidth};
+  int64_t lo = 0;
+  int64_t hi = n + 1;
+  for (int probe = 0; probe < kMaxProbes; ++probe) {
+    const int64_t mid = (lo + hi) / 2;
+    if (mid == 0 || mid > n) break;
+    Entry e;
+    const int cmp = compare_entry(w, mid, e);
+    if (cmp == 0) {
+      const int32_t number = be_get(e.head, 4);
+      // Removal edits tables that fill their files (the user side); the key's text stays behind.
+      if ((mode >> 1) == 1 && ndxOffset == 0) {
+        f_rec_del_at(m, ndxFile, static_cast<int32_t>(mid), 8);
+        f_rec_del_key(m, numberFile, number, 4, 0, 0, 0, 0, 0, 0, 0, 0, 8);
+      }
+      return number;
+    }
+    if (cmp > 0) {
+      if (lo == mid) break;
+      lo = mid;
+    } else {
+      if (hi == mid) break;
+      hi = mid;
+    }
+  }
+  if ((mode & 1) == 0 || m.ud_use != 1 || dataBase != 0 || ndxOffset != 0 || n < 0) return 0;
+  return append_key(w, numberFile, n, hi);
+}
+
+int32_t f_ndx_find_range(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle ndxFile, int32_t ndxOffset,
+                         int entryWidth, const uint8_t* key, int keyLength, int readWidth, int compareWidth,
+                         int listStart, int mode) {
+  if (keyLength <= 0 || !valid_widths(readWidth, compareWidth) || entryWidth < 8) return 0;
+  const KeyWalk w{m, dataFile, dataBase, ndxFile, ndxOffset, entryWidth, key, keyLength, readWidth, compareWidth};
+  // The walk visits every entry of its range, so a count larger than the file can hold (a damaged
+  // index) is cut to the entries that are there.
+  int64_t n = store_seek(ndxFile, ndxOffset) ? f_get_be(m, 4, ndxFile) : 0;
+  const int64_t room = (store_size(ndxFile) - ndxOffset - 4) / entryWidth;
+  if (n > room) n = room < 0 ? 0 : room;
+  int64_t lo = 0;
+  int64_t hi = n + 1;
+  int64_t match = 0;
+  for (int probe = 0; probe < kMaxProbes && match == 0; ++probe) {
+    const int64_t mid = (lo + hi) / 2;
+    Entry e;
+    const int cmp = mid < 1 ? 2 : (mid > n ? -2 : compare_entry(w, mid, e));
+    if (mid >= 1 && mid <= n && range_match(cmp, mode)) {
+      match = mid;
+    } else if (cmp > 0) {
+      if (lo == mid) break;
+      lo = mid;
+    } else {
+      if (hi == mid) break;
+      hi = mid;
+    }
+  }
+  if (mode == 1 && listStart == 0) assist_clear(m);
+  if (match == 0) {
+    if (mode == 1 && listStart == 0) assist_show(m, false);
+    return 0;
+  }
+  int64_t first = 0;
+  int64_t last = 0;
+  range_bounds(w, mode, lo, match, hi, first, last);
+  if (mode == 2) return collect_codes(w, first, last);
+  if (mode != 1) return static_cast<int32_t>(last - first + 1);
+  const int rows = list_rows(w, first, last);
+  assist_show(m, assist_count(m) > 0);
+  return rows;
+}

@@ -1,0 +1,129 @@
+#include "store/word_key_lookup.h"
+
+#include <array>
+#include <string>
+
+#include "app/main_form.h"
+#include "store/file_slots.h"
+#include "store/key_index.h"
+#include "store/keys.h"
+
+namespace {
+
+enum class Op : uint8_t { find, range, collect };
+enum class UserPass : uint8_t { none, when_not_found, always };
+// Which base-offset table a file's offset comes from (0: the file's start).
+enum class Base : uint8_t { none, d7_0, d7_1, d7_2 };
+
+struct KindRow {
+  int kind;
+  Op op;
+  int data;            // mf:: slot of the data file
+  Base data_base;
+  int data_base_index;
+  int number;          // mf:: slot of the number file, -1 for the range kinds
+  int ndx;             // mf:: slot of the key index
+  Base ndx_base;
+  int ndx_base_index;
+  int read_width;
+  int compare_width;
+  int entry_width;
+  UserPass user;
+};
+
+// Word-key kinds. Columns: kind, operation, data file and its base (table, 1-based entry), number
+// file, key index and its base, read / compare widths, key index entry width, user-side pass.
+// clang-format off
+constexpr std::array<KindRow, 11> kKinds = {{
+  {21,  Op::find,    mf::d682_0, Base::none, 0, mf::d682_1, mf::d682_2, Base::none, 0, 2, 1, 8,  UserPass::when_not_found},
+  {211, Op::range,   mf::d682_0, Base::none, 0, -1,         mf::d682_2, Base::none, 0, 2, 1, 8,  UserPass::always},
+  {22,  Op::find,    mf::d681_0, Base::none, 0, mf::d681_1, mf::d681_2, Base::none, 0, 2, 2, 8,  UserPass::when_not_found},
+  {221, Op::range,   mf::d681_0, Base::none, 0, -1,         mf::d681_2, Base::none, 0, 2, 2, 8,  UserPass::always},
+  {67,  Op::find,    mf::d7_0,   Base::d7_0, 6, mf::d7_1,   mf::d7_2,   Base::d7_2, 5, 1, 1, 8,  UserPass::none},
+  {8,   Op::find,    mf::d8_0,   Base::none, 0, mf::d8_1,   mf::d8_2,   Base::none, 0, 1, 1, 8,  UserPass::when_not_found},
+  {81,  Op::range,   mf::d8_0,   Base::none, 0, -1,         mf::d8_2,   Base::none, 0, 1, 1, 8,  UserPass::always},
+  {83,  Op::range,   mf::d8_0,   Base::none, 0, -1,         mf::d7_2,   Base::d7_2, 6, 1, 1, 8,  UserPass::none},
+  {810, Op::find,    mf::d7_0,   Base::d7_0, 2, mf::d7_1,   mf::d7_2,   Base::d7_2, 1, 1, 1, 8,  UserPass::none},
+  {710, Op::collect, mf::d7_0,   Base::d7_0, 3, -1,         mf::d7_1,   Base::d7_1, 3, 1, 1, 14, UserPass::none},
+  {720, Op::collect, mf::d7_0,   Base::d7_0, 4, -1,         mf::d7_1,   Base::d7_1, 4, 1, 1, 14, UserPass::none},
+}};
+// Every other kind: alphabet C searched in d7 at the files' start.
+constexpr KindRow kOtherKind =
+  {0,   Op::find,    mf::d7_0,   Base::none, 0, mf::d7_1,   mf::d7_2,   Base::none, 0, 1, 1, 8,  UserPass::none};
+// clang-format on
+
+const KindRow& row_of(int kind) {
+  for (const KindRow& row : kKinds) {
+    if (row.kind == kind) return row;
+  }
+  return kOtherKind;
+}
+
+int32_t base_offset(TfMain& m, Base base, int index) {
+  switch (base) {
+    case Base::d7_0: return m.base_d7_0[static_cast<size_t>(index)];
+    case Base::d7_1: return m.base_d7_1[static_cast<size_t>(index)];
+    case Base::d7_2: return m.base_d7_2[static_cast<size_t>(index)];
+    case Base::none: break;
+  }
+  return 0;
+}
+
+// One pass of the kind's operation over the files now in its slots.
+int32_t run_pass(TfMain& m, const KindRow& row, const std::string& key, int mode, int list_start) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(key.data());
+  const int length = static_cast<int>(key.size());
+  DataHandle data = m.fp_main[row.data];
+  DataHandle ndx = m.fp_main[row.ndx];
+  const int32_t data_base = base_offset(m, row.data_base, row.data_base_index);
+  const int32_t ndx_base = base_offset(m, row.ndx_base, row.ndx_base_index);
+  if (row.op == Op::find) {
+    return f_ndx_find_add(m, data, data_base, m.fp_main[row.number], ndx, ndx_base, bytes, length, row.read_width,
+                          row.compare_width, mode);
+  }
+  return f_ndx_find_range(m, data, data_base, ndx, ndx_base, row.entry_width, bytes, length, row.read_width,
+                          row.compare_width, list_start, mode);
+}
+
+// The slots that the user-side pass of a kind switches, in switching order.
+std::array<int, 3> user_slots(const KindRow& row) {
+  return row.op == Op::find ? std::array<int, 3>{row.data, row.number, row.ndx}
+                            : std::array<int, 3>{row.data, row.ndx, -1};
+}
+
+bool user_side_known(TfMain& m, const std::array<int, 3>& slots) {
+  for (int slot : slots) {
+    if (slot >= 0 && !has_user_twin_path(m, slot)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int32_t f_key_find(TfMain& m, const UnicodeString& word, int kind, int mode, int listFlag) {
+  std::string key;
+  switch (make_word_key(word, kind, m.key_shift, key)) {
+    case KeyBuild::no_code: return -1;
+    case KeyBuild::space:
+    case KeyBuild::too_long: return 0;
+    case KeyBuild::ok: break;
+  }
+  const KindRow& row = row_of(kind);
+  // The built-in files are only searched: their handles are read-only.
+  const int range_mode = listFlag ? 1 : 0;
+  const int builtin_mode = row.op == Op::find ? 0 : row.op == Op::collect ? 2 : range_mode;
+  int32_t result = run_pass(m, row, key, builtin_mode, 0);
+
+  const bool user_pass = m.ud_use == 1 && (row.user == UserPass::always ||
+                                           (row.user == UserPass::when_not_found && result == 0));
+  const std::array<int, 3> slots = user_slots(row);
+  if (!user_pass || !user_side_known(m, slots)) return result;
+  for (int slot : slots) {
+    if (slot >= 0) slot_to_user(m, slot);
+  }
+  result += run_pass(m, row, key, row.op == Op::find ? mode : range_mode, result);
+  for (int slot : slots) {
+    if (slot >= 0) slot_to_builtin(m, slot);
+  }
+  return result;
+}

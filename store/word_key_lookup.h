@@ -1,0 +1,21 @@
+// The word-key lookup: builds the key of a word for its kind and searches, adds or removes it in the
+// key index of that kind, on the built-in side and then, where the kind has one, on the user side.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/strings.h"
+
+class TfMain;
+
+// Kinds (files and widths in word_key_lookup.cpp):
+//   find kinds 21, 22, 8, 67, 810 and every unlisted kind: the record number found or added, 0 none;
+//   range kinds 211, 221, 81, 83: the number of look-ahead rows (listFlag set, rows go into
+//     lbAssistSelect) or of matching entries, summed over both passes;
+//   710, 720: the code collection's value, with the codes left in m.code_list.
+// -1 when a character of a kind-21, 211 or 67 word has no code; 0 when an alphabet-C word holds a
+// space or the key is longer than 227 bytes (nothing is read then).
+// mode: 0 search, 1 add a missing key, 2 remove a found key; it acts on the user side of kinds 21,
+// 22 and 8 (only while m.ud_use is 1) and on d7 for the unlisted kinds. Every slot switched to a
+// user file is switched back before the call returns.
+int32_t f_key_find(TfMain& m, const UnicodeString& word, int kind, int mode, int listFlag);

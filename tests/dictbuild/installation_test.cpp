@@ -1,0 +1,71 @@
+#include "tools/dictbuild/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/registry.h"
+#include "tools/dictbuild/encode.h"
+
+namespace dictbuild {
+namespace {
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(InstallationTest, TheSettingsFileNamesTheInstallationAndKeepsWhatElseItHolds) {
+  TempInstallation fx;
+  const std::string path = fx.dir() + "/settings/settings.ini";
+  write_settings_file(path, fx.dir());
+  setenv("VIRELKO_SETTINGS", path.c_str(), 1);
+  {
+    TRegIniFile settings;
+    EXPECT_EQ(settings.ReadString(u"2.0", u"INSTALLDIR", u""), Utf8ToUnicode(fx.dir()));
+    settings.WriteInteger(u"SetUp", u"font_size", 14);
+  }
+  write_settings_file(path, "/elsewhere");
+  {
+    TRegIniFile settings;
+    EXPECT_EQ(settings.ReadString(u"2.0", u"INSTALLDIR", u""), u"/elsewhere");
+    EXPECT_EQ(settings.ReadInteger(u"SetUp", u"font_size", 0), 14);
+  }
+  unsetenv("VIRELKO_SETTINGS");
+}
+
+TEST(InstallationTest, KeepingUserFilesLeavesTheUsersDictionariesAsTheyAre) {
+  TempInstallation fx;
+  { std::ofstream(fx.data_file("du1_0"), std::ios::binary) << std::string("\0\0\0\1record", 10); }
+  write_empty_user_files(fx.voice_dir(), true);
+  EXPECT_EQ(read(fx.data_file("du1_0")).size(), 10u);
+  std::filesystem::remove(fx.data_file("du8_0"));
+  write_empty_user_files(fx.voice_dir(), true);
+  EXPECT_TRUE(std::filesystem::exists(fx.data_file("du8_0"))) << "a missing one is made";
+  write_empty_user_files(fx.voice_dir());
+  EXPECT_EQ(read(fx.data_file("du1_0")), std::string(4, '\0')) << "without keeping, every file is reset";
+}
+
+TEST(InstallationTest, ARefusedModelLeavesNoFolderBehind) {
+  // A private temporary folder, so that the installations of tests running beside this one do
+  // not count.
+  std::string own = (std::filesystem::temp_directory_path() / "virelko-tmp-XXXXXX").string();
+  ASSERT_NE(mkdtemp(own.data()), nullptr);
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string saved = tmpdir == nullptr ? std::string() : tmpdir;
+  setenv("TMPDIR", own.c_str(), 1);
+  Dictionary bad;
+  bad.add(RuHeadword{.text = u"Tокио", .pos = 1});
+  EXPECT_THROW(TempInstallation{bad}, BuildError);
+  EXPECT_TRUE(std::filesystem::is_empty(own));
+  tmpdir == nullptr ? unsetenv("TMPDIR") : setenv("TMPDIR", saved.c_str(), 1);
+  std::filesystem::remove_all(own);
+}
+
+}  // namespace
+}  // namespace dictbuild

@@ -1,0 +1,104 @@
+#include "search/jp_deinflection.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis_fixture.h"
+
+namespace analysis_test {
+namespace {
+
+constexpr int kReading = 21;
+constexpr int kWord = 22;
+
+class JpDeinflectionTest : public testing::Test {
+ protected:
+  JpDeinflectionTest() : dict_(sample_dictionary()), open_(dict_, m) {}
+
+  TfMain m;
+  dictbuild::Dictionary dict_;
+  OpenedInstallation open_;
+};
+
+TEST_F(JpDeinflectionTest, InflectedFormsLeadToTheirDictionaryForms) {
+  struct Case {
+    const char16_t* text;
+    int kind;
+    std::vector<UnicodeString> rows;
+  };
+  const Case cases[] = {
+      // Plain, polite, negative, past, te, potential, passive and causative forms, as words.
+      {u"食べた", kWord, {u"食べる [たべる]"}},
+      {u"食べます", kWord, {u"食べる [たべる]"}},
+      {u"食べなかった", kWord, {u"食べる [たべる]"}},
+      {u"食べさせる", kWord, {u"食べる [たべる]"}},
+      {u"行かない", kWord, {u"行く [いく]"}},
+      {u"行って", kWord, {u"行く [いく]"}},
+      {u"書いて", kWord, {u"書く [かく]"}},
+      {u"書かれる", kWord, {u"書く [かく]"}},
+      {u"読みました", kWord, {u"読む [よむ]"}},
+      {u"読める", kWord, {u"読む [よむ]"}},
+      {u"話せば", kWord, {u"話す [はなす]"}},
+      {u"生きよう", kWord, {u"生きる [いきる]"}},
+      {u"来た", kWord, {u"来る [くる]"}},
+      {u"来ない", kWord, {u"来る [くる]"}},
+      {u"勉強した", kWord, {u"勉強する [べんきょうする]"}},
+      {u"読んでいる", kWord, {}},  // a form the table does not hold
+      {u"高くて", kWord, {u"高い [たかい]"}},
+      {u"大きかった", kWord, {u"大きい [おおきい]"}},
+      {u"新しければ", kWord, {u"新しい [あたらしい]"}},
+      // The same forms typed as readings.
+      {u"たべた", kReading, {u"食べる [たべる]"}},
+      {u"いかない", kReading, {u"行く [いく]"}},
+      {u"たかくて", kReading, {u"高い [たかい]"}},
+      {u"きた", kReading, {u"来る [くる]"}},
+      {u"こない", kReading, {u"来る [くる]"}},
+      {u"べんきょうしません", kReading, {u"勉強する [べんきょうする]"}},
+      // One reading, two verbs: 行った and 言った.
+      {u"いった", kReading, {u"言う [いう]", u"行く [いく]"}},
+  };
+  for (const Case& c : cases) {
+    const int32_t n = s_j_deinfl(m, c.text, c.kind);
+    ASSERT_EQ(static_cast<size_t>(n), c.rows.size()) << UnicodeToUtf8(c.text);
+    if (n == 0) continue;  // the lists keep the rows of the last search that found something
+    EXPECT_EQ(rows_of(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.text);
+    EXPECT_EQ(m.lbSelect->Items().Count(), n);
+    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(m.lbSelect->Items().Strings(i), IntToStr(m.hit_ids[i]));
+  }
+}
+
+TEST_F(JpDeinflectionTest, ShowsTheFirstRowOrAnEmptyHeader) {
+  EXPECT_EQ(s_j_deinfl(m, u"食べた", kWord), 1);
+  EXPECT_EQ(m.lbSelA->Caption(), u"[1/1]");
+  EXPECT_EQ(m.lbWordSelect->ItemIndex(), 0);
+  EXPECT_EQ(m.detail_jp_calls, 1);
+  EXPECT_EQ(m.detail_last_source, -1);
+  EXPECT_EQ(m.lbWordSelect->Font().Charset(), 128);
+
+  // A one-character text that the dictionary does not have, and a text no ending explains.
+  for (const char16_t* text : {u"た", u"ぱぴぷ"}) {
+    EXPECT_EQ(s_j_deinfl(m, text, kReading), 0);
+    EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");
+  }
+  EXPECT_EQ(m.detail_jp_calls, 1);
+}
+
+TEST_F(JpDeinflectionTest, DictionaryWordsAreListedDirectly) {
+  EXPECT_EQ(s_j_deinfl(m, u"食べる", kWord), 1);
+  EXPECT_EQ(rows_of(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
+  EXPECT_EQ(s_j_deinfl(m, u"たべる", kReading), 1);
+  EXPECT_EQ(rows_of(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
+}
+
+TEST(JpSplitStartTest, SplitsStartAtTheLastKanji) {
+  struct Case {
+    const char16_t* text;
+    int start;
+  };
+  const Case cases[] = {
+      {u"食べた", 1}, {u"行かない", 1}, {u"勉強した", 2}, {u"勉強", 2}, {u"たべた", 1}, {u"来", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(jp_split_start(c.text), c.start) << UnicodeToUtf8(c.text);
+}
+
+}  // namespace
+}  // namespace analysis_test

@@ -1,0 +1,121 @@
+#include "store/key_index.h"
+
+#include "platform/dialogs.h"
+#include "store/data_file.h"
+#include "store/store_services.h"
+#include "store_fixture.h"
+
+namespace store_test {
+namespace {
+
+std::vector<UnicodeString> assist_rows(TfMain& m) {
+  std::vector<UnicodeString> rows;
+  for (size_t i = 0; i < assist_count(m); ++i) rows.push_back(assist_row(m, i));
+  return rows;
+}
+
+class KeyIndexTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    std::vector<std::pair<int32_t, Bytes>> entries;
+    int32_t number = 100;
+    for (const UnicodeString w : {u"дом", u"дома", u"домик", u"домовой", u"дорога", u"до-свидания", u"кот", u"д"}) {
+      entries.push_back({number++, ru_codes(w)});
+    }
+    write_group("d8", key_group(entries, 1), false);
+    open_main({mf::d8_0, mf::d8_1, mf::d8_2});
+  }
+  int32_t find(const UnicodeString& word, int mode = 0) {
+    const Bytes key = ru_codes(word);
+    return f_ndx_find_add(m, m.fp_main[mf::d8_0], 0, m.fp_main[mf::d8_1], m.fp_main[mf::d8_2], 0,
+                          reinterpret_cast<const uint8_t*>(key.data()), static_cast<int>(key.size()), 1, 1, mode);
+  }
+  int32_t range(const UnicodeString& word, int mode, int list_start = 0) {
+    const Bytes key = ru_codes(word);
+    return f_ndx_find_range(m, m.fp_main[mf::d8_0], 0, m.fp_main[mf::d8_2], 0, 8,
+                            reinterpret_cast<const uint8_t*>(key.data()), static_cast<int>(key.size()), 1, 1,
+                            list_start, mode);
+  }
+};
+
+TEST_F(KeyIndexTest, FindsOnlyExactKeys) {
+  struct Case {
+    UnicodeString word;
+    int32_t number;
+  };
+  const Case cases[] = {{u"дом", 100}, {u"домовой", 103}, {u"до-свидания", 105}, {u"кот", 106}, {u"д", 107},
+                        {u"до", 0},    {u"домо", 0},      {u"а", 0},             {u"я", 0}};
+  for (const Case& c : cases) EXPECT_EQ(find(c.word), c.number) << UnicodeToUtf8(c.word);
+}
+
+TEST_F(KeyIndexTest, AnAppendThatCannotBeWrittenIsReportedAndGivesNoNumber) {
+  m.ud_use = 1;
+  const Bytes before = read_file("d8_0") + read_file("d8_1") + read_file("d8_2");
+  EXPECT_EQ(find(u"слон", 1), 0);  // the built-in handles are read-only
+  EXPECT_EQ(read_file("d8_0") + read_file("d8_1") + read_file("d8_2"), before);
+  const std::vector<UnicodeString> expected = {u"f_ndx_find_add: File " + Utf8ToUnicode(m.path_user[uf::du8_0]) +
+                                               u" cannot be written."};
+  EXPECT_EQ(TestDialogs()->ShownTexts(), expected);
+}
+
+TEST_F(KeyIndexTest, ReadsAnEntryAndItsKey) {
+  uint8_t entry[8];
+  StoredKey key;
+  int length = -1;
+  // The first entry in key order is "д".
+  const int32_t at = f_ndx_read8(m, m.fp_main[mf::d8_0], 0, m.fp_main[mf::d8_2], 0, 4, entry, key, length, 1);
+  EXPECT_EQ(length, 1);
+  EXPECT_EQ(key[0], ru_codes(u"д")[0]);
+  EXPECT_EQ(key[1], 0);
+  EXPECT_EQ(be(static_cast<uint32_t>(at), 4), Bytes(reinterpret_cast<char*>(entry) + 4, 4));
+}
+
+TEST_F(KeyIndexTest, CountsTheEntriesThatStartWithTheKey) {
+  struct Case {
+    UnicodeString word;
+    int32_t count;
+  };
+  const Case cases[] = {{u"до", 6}, {u"дом", 4}, {u"доми", 1}, {u"к", 1}, {u"ко", 1}, {u"котик", 0}, {u"б", 0}};
+  for (const Case& c : cases) EXPECT_EQ(range(c.word, 0), c.count) << UnicodeToUtf8(c.word);
+  EXPECT_EQ(f_ndx_find_range(m, m.fp_main[mf::d8_0], 0, m.fp_main[mf::d8_2], 0, 8, nullptr, 0, 1, 1, 0, 0), 0);
+}
+
+TEST_F(KeyIndexTest, LookAheadGroupsLongerRunsIntoStarRows) {
+  EXPECT_EQ(range(u"до", 1), 4);
+  const std::vector<UnicodeString> expected = {u"до-свидания", u"дом", u"дом*", u"дорога"};
+  EXPECT_EQ(assist_rows(m), expected);
+  // A second pass given the first pass's rows adds to the same list.
+  EXPECT_EQ(range(u"ко", 1, 4), 1);
+  EXPECT_EQ(assist_rows(m).back(), u"кот");
+  EXPECT_EQ(assist_count(m), 5u);
+  // No match with listStart 0 clears the list.
+  EXPECT_EQ(range(u"ю", 1), 0);
+  EXPECT_EQ(assist_count(m), 0u);
+}
+
+TEST_F(KeyIndexTest, DamagedKeysNeverReadPastTheBuffer) {
+  // Entry 1 points at a count byte of 255 in a heap of 3 bytes, entry 2 far past the heap's end.
+  write_main("d8_0", Bytes("\xFF\x5F\x5B", 3));
+  write_main("d8_2", counted({be(1, 4) + be(0, 4), be(2, 4) + be(0x7FFFFFF0, 4)}));
+  open_main({mf::d8_0, mf::d8_2});
+  uint8_t entry[8];
+  StoredKey key;
+  int length = 0;
+  f_ndx_read8(m, m.fp_main[mf::d8_0], 0, m.fp_main[mf::d8_2], 0, 4, entry, key, length, 2);
+  EXPECT_EQ(length, 255);
+  EXPECT_EQ(key[0], 0x5F);
+  EXPECT_EQ(key[2], 0);  // the missing bytes read as 0
+  f_ndx_read8(m, m.fp_main[mf::d8_0], 0, m.fp_main[mf::d8_2], 0, 12, entry, key, length, 2);
+  EXPECT_EQ(length, 0);
+  // The padded key starts with "да" but is not equal to it.
+  EXPECT_EQ(range(u"да", 0), 1);
+  EXPECT_EQ(find(u"да"), 0);
+  // A count far larger than the index file: the walk stays inside the entries that are there.
+  write_main("d8_2", be(0x7FFFFFFF, 4) + be(1, 4) + be(0, 4));
+  open_main({mf::d8_2});
+  EXPECT_EQ(range(u"д", 1), 1);
+  EXPECT_EQ(range(u"д", 0), 1);
+}
+
+}  // namespace
+}  // namespace store_test

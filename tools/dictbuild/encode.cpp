@@ -1,0 +1,101 @@
+#include "tools/dictbuild/encode.h"
+
+#include "store/store_state.h"
+#include "store/text_codes.h"
+
+namespace dictbuild {
+
+namespace {
+
+constexpr char16_t kAcute = 0x0301;
+constexpr char16_t kApostrophe = u'\'';
+
+// clang-format off
+// The Russian capitals and their key letters, position for position; "Ё" and "ё" both become "е".
+constexpr std::u16string_view kKeyFrom = u"АБВГДЕЁёЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+constexpr std::u16string_view kKeyTo   = u"абвгдееежзийклмнопрстуфхцчшщъыьэюя";
+// clang-format on
+constexpr size_t kSmallYoPosition = 7;  // 0-based place of "ё" in kKeyFrom: not a capital
+constexpr int kMaskedCharacters = 32;   // the capital mask has one bit per character up to the 32nd
+
+uint8_t code_set_of(Store store) {
+  switch (store) {
+    case Store::russian: return 8;
+    case Store::kana: return 21;
+    case Store::katakana: return 115;
+    case Store::wide: return 22;
+  }
+  return 8;
+}
+
+std::string utf8_char(char16_t c) { return UnicodeToUtf8(std::u16string_view(&c, 1)); }
+
+void add_stress(StoredRussian& w, uint8_t position, const std::string& entry) {
+  if (w.stress1 == 0) {
+    w.stress1 = position;
+  } else if (w.stress2 == 0) {
+    w.stress2 = position;
+  } else {
+    throw BuildError(entry + ": more than two stress positions");
+  }
+}
+
+}  // namespace
+
+int max_chars(Store store, bool read_by_number) {
+  if (store == Store::wide) return read_by_number ? 50 : 255;
+  return read_by_number ? 100 : 227;
+}
+
+std::string describe(const char* what, const UnicodeString& text) {
+  return std::string(what) + " '" + UnicodeToUtf8(text) + "'";
+}
+
+StoredRussian store_russian(const UnicodeString& marked, const std::string& entry) {
+  StoredRussian w;
+  bool last_marked = false;
+  for (char16_t c : marked) {
+    if (c == kAcute || c == kApostrophe) {
+      if (w.plain.empty() || last_marked) throw BuildError(entry + ": a stress mark that follows no letter");
+      const size_t position = w.plain.size();
+      // A marked ё keeps its ё position; the mark adds nothing.
+      if (w.plain.back() != u'ё' && w.plain.back() != u'Ё') add_stress(w, static_cast<uint8_t>(position), entry);
+      last_marked = true;
+      continue;
+    }
+    last_marked = false;
+    w.plain.push_back(c);
+    const size_t position = w.plain.size();
+    const size_t k = kKeyFrom.find(c);
+    w.key.push_back(k == std::u16string_view::npos ? c : kKeyTo[k]);
+    if (c == u'ё' || c == u'Ё') {
+      if (position > 155) throw BuildError(entry + ": the letter ё lies beyond position 155");
+      add_stress(w, static_cast<uint8_t>(100 + position), entry);
+    }
+    if (k != std::u16string_view::npos && k != kSmallYoPosition && position <= kMaskedCharacters)
+      w.capitals |= static_cast<int32_t>(uint32_t{1} << (position - 1));
+  }
+  if (w.plain.empty()) throw BuildError(entry + ": an empty word");
+  if (w.key.find(u' ') != UnicodeString::npos) throw BuildError(entry + ": a space inside a word");
+  w.codes = store_codes(w.key, Store::russian, max_chars(Store::russian, true), entry);
+  return w;
+}
+
+std::string store_codes(const UnicodeString& text, Store store, int limit, const std::string& entry) {
+  std::string codes;
+  const uint8_t code_set = code_set_of(store);
+  if (!encode_text_codes(text, code_set, kKeyShift, codes)) {
+    for (char16_t c : text) {
+      std::string one;
+      if (!encode_text_codes(std::u16string_view(&c, 1), code_set, 0, one))
+        throw BuildError(entry + ": the character '" + utf8_char(c) + "' has no code in its store");
+    }
+  }
+  if (static_cast<int>(text.size()) > limit)
+    throw BuildError(entry + ": longer than " + std::to_string(limit) + " characters");
+  if (store == Store::wide && text.find(u'\0') != UnicodeString::npos)
+    throw BuildError(entry + ": a zero character");
+  return codes;
+}
+
+}  // namespace dictbuild

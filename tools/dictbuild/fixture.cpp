@@ -1,0 +1,25 @@
+#include "tools/dictbuild/fixture.h"
+
+#include "app/main_form.h"
+#include "app/startup.h"
+#include "store/data_file.h"
+
+namespace dictbuild {
+
+FixtureInstallation::~FixtureInstallation() { close(); }
+
+void FixtureInstallation::open(TfMain& m) {
+  close();
+  m.install_dir = dir() + "/";
+  open_main_files(m);
+  build_user_paths(m);
+  opened_ = &m;
+}
+
+void FixtureInstallation::close() {
+  if (opened_ == nullptr) return;
+  for (DataHandle& handle : opened_->fp_main) store_close(handle);
+  opened_ = nullptr;
+}
+
+}  // namespace dictbuild

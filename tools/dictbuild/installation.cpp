@@ -1,0 +1,99 @@
+#include "tools/dictbuild/installation.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/registry.h"
+#include "store/file_catalogue.h"
+#include "tools/dictbuild/writer.h"
+
+namespace dictbuild {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write_new_file(const std::string& path, const std::string& bytes, bool keep_existing) {
+  if (keep_existing && fs::exists(path)) return;
+  write_file(path, bytes);
+}
+
+}  // namespace
+
+void write_empty_user_files(const std::string& voice_dir, bool keep_existing) {
+  fs::create_directories(voice_dir);
+  for (int slot = 0; slot < uf::kCount; ++slot) {
+    const UserFileEntry& e = user_file_entry(slot);
+    if (e.base[0] == '\0') continue;  // the two slots that never get a path
+    const std::string bytes = e.kind == FileKind::heap ? std::string() : std::string(4, '\0');
+    write_new_file(voice_dir + "/" + stored_name(e.base) + ".mp3", bytes, keep_existing);
+  }
+}
+
+void write_dictionary_lists(const std::string& voice_dir, bool keep_existing) {
+  fs::create_directories(voice_dir);
+  write_new_file(voice_dir + "/dc_0rrr.mp3", "", keep_existing);
+  write_new_file(voice_dir + "/dc_1rrr.mp3", "", keep_existing);
+}
+
+void copy_fixed_files(const std::string& fixed_dir, const std::string& install_dir) {
+  fs::create_directories(install_dir);
+  for (const auto& entry : fs::directory_iterator(fixed_dir)) {
+    if (!entry.is_regular_file()) continue;
+    fs::copy_file(entry.path(), fs::path(install_dir) / entry.path().filename(), fs::copy_options::overwrite_existing);
+  }
+}
+
+std::string fixed_files_dir() { return DICTBUILD_FIXED_FILES_DIR; }
+
+void write_installation(const Dictionary& dict, const std::string& install_dir) {
+  const std::string voice = install_dir + "/voice";
+  write_dictionary_files(dict, voice);
+  write_empty_user_files(voice);
+  write_dictionary_lists(voice);
+  copy_fixed_files(fixed_files_dir(), install_dir);
+}
+
+void write_settings_file(const std::string& path, const std::string& install_dir) {
+  fs::path p(path);
+  if (p.has_parent_path()) fs::create_directories(p.parent_path());
+  // The program's own settings store writes the value, so whatever else the file holds (the
+  // settings saved by an earlier run) stays. It takes its file from VIRELKO_SETTINGS.
+  const char* before = std::getenv("VIRELKO_SETTINGS");
+  const std::string saved = before == nullptr ? std::string() : before;
+  setenv("VIRELKO_SETTINGS", path.c_str(), 1);
+  {
+    TRegIniFile settings;
+    settings.WriteString(u"2.0", u"INSTALLDIR", Utf8ToUnicode(install_dir));
+  }
+  if (before == nullptr) {
+    unsetenv("VIRELKO_SETTINGS");
+  } else {
+    setenv("VIRELKO_SETTINGS", saved.c_str(), 1);
+  }
+}
+
+TempInstallation::TempInstallation(const Dictionary& dict) {
+  std::string pattern = (fs::temp_directory_path() / "virelko-install-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  dir_ = pattern;
+  try {
+    write_installation(dict, dir_);
+  } catch (...) {
+    fs::remove_all(dir_);
+    throw;
+  }
+}
+
+TempInstallation::~TempInstallation() {
+  std::error_code ignored;
+  fs::remove_all(dir_, ignored);
+}
+
+std::string TempInstallation::data_file(const std::string& base) const {
+  return voice_dir() + stored_name(base) + ".mp3";
+}
+
+}  // namespace dictbuild

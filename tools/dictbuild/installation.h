@@ -1,0 +1,57 @@
+// Installations: the folder the program is pointed at, with voice/ holding the dictionary's data
+// files, the user-side files as a reset leaves them, the dictionary lists and the fixed pages.
+// Tests build their fixture installations with these; the dictbuild command builds the sample one.
+#pragma once
+
+#include <string>
+
+#include "tools/dictbuild/model.h"
+
+namespace dictbuild {
+
+// Writes the user-side files of voice_dir empty, as the user-dictionary reset leaves them: 4 zero
+// bytes (count 0) for the tables and counted files, 0 bytes for the text heaps. With keep_existing
+// a file that is there already is left as it is (the user's own dictionaries survive a rebuild).
+void write_empty_user_files(const std::string& voice_dir, bool keep_existing = false);
+
+// Writes the list of user-dictionary names and the list of their numbers ("dc_0rrr.mp3",
+// "dc_1rrr.mp3"), both empty; with keep_existing a list that is there already is kept.
+void write_dictionary_lists(const std::string& voice_dir, bool keep_existing = false);
+
+// Copies every file of fixed_dir (the fixed installation files: "sample.htm" ...) into install_dir.
+void copy_fixed_files(const std::string& fixed_dir, const std::string& install_dir);
+
+// A whole installation in install_dir (created when missing): the built-in files of dict, the empty
+// user-side files and the empty dictionary lists in install_dir/voice/, and the fixed files of the
+// source tree's data/install/. Throws BuildError for a model it refuses (before writing any data
+// file) and std::runtime_error when a file cannot be written.
+void write_installation(const Dictionary& dict, const std::string& install_dir);
+
+// Sets the value "INSTALLDIR" of section "2.0" in the settings file at path (made when missing) to
+// install_dir, keeping every other value the file holds. Raises EFOpenError when it cannot be
+// written.
+void write_settings_file(const std::string& path, const std::string& install_dir);
+
+// The fixed installation files of the source tree (data/install).
+std::string fixed_files_dir();
+
+// A fresh installation in a new temporary folder, removed again with the object.
+class TempInstallation {
+ public:
+  explicit TempInstallation(const Dictionary& dict = Dictionary());
+  ~TempInstallation();
+  TempInstallation(const TempInstallation&) = delete;
+  TempInstallation& operator=(const TempInstallation&) = delete;
+
+  // The installation folder (no final "/"), the value that "INSTALLDIR" takes.
+  const std::string& dir() const { return dir_; }
+  // dir() + "/voice/"
+  std::string voice_dir() const { return dir_ + "/voice/"; }
+  // The full path of a data file by its base name: "d1_0" -> dir()/voice/d1_0rrr.mp3.
+  std::string data_file(const std::string& base) const;
+
+ private:
+  std::string dir_;
+};
+
+}  // namespace dictbuild

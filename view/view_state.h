@@ -1,0 +1,33 @@
+// State of the translation view that the main window holds: the shared page head with its span
+// openers and font-size texts, the sample page built last, and what the detail-page entry points
+// were last asked for.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/strings.h"
+
+struct ViewState {
+  // Built by s_html_head from the detail font size; empty until start-up builds them.
+  UnicodeString FontSizePt;    // the size, e.g. "10"
+  UnicodeString FontSizePt1;   // the size + 1
+  UnicodeString FontSizePt2;   // the size + 2
+  UnicodeString JpSpanOpener;  // "<span lang=JP style='font-size:<size>pt;font-family:MS Gothic'>"
+  UnicodeString RuSpanOpener;  // "<span lang=RU style='font-size:<size+1>pt;font-family:Arial'>"
+  UnicodeString PageHead;      // the head every page begins with
+
+  UnicodeString sample_html;  // the HTML of the sample-sentence page built last
+
+  // The entry whose detail page is shown: 1 for a Japanese entry, 0 for a Russian headword, and
+  // the Japanese entry's part-of-speech pattern (s_pt_jp). Set by the detail pages.
+  uint8_t cur_is_jp = 0;
+  int32_t cur_pt_jp = 0;
+
+  // What detail_html_ru / detail_html_jp were last asked for (the detail pages come later; until
+  // then these entry points only record the request).
+  int detail_ru_calls = 0;
+  int detail_jp_calls = 0;
+  int32_t detail_last_source = 0;
+  uint8_t detail_last_flag1 = 0;
+  uint8_t detail_last_flag2 = 0;
+};
