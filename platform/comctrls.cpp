@@ -16,6 +16,7 @@
 TTabSheet::TTabSheet(TComponent* owner, TPageControl* page_control, const UnicodeString& name)
     : TWinControl(owner, page_control, name), page_control_(page_control) {
   AttachWidget(new QWidget);
+  Bridge()->passive_mouse = true;
   // A sheet fills its page control's page area; only the active one is shown.
   TControl::SetVisible(false);
   SetAlign(TAlign::alClient);
@@ -131,16 +132,16 @@ void TPageControl::refresh_tabs() {
     }
     bar->setCurrentIndex(current);
   });
-  layout_parts();
+  place_tab_bar();
 }
 
 void TPageControl::Resized() {
-  layout_parts();
+  place_tab_bar();
   TWinControl::Resized();
 }
 
 // The tab bar across the top, the page area below it.
-void TPageControl::layout_parts() {
+void TPageControl::place_tab_bar() {
   QRect r = Widget()->rect();
   QTabBar* bar = tab_bar(tab_bar_);
   int bar_height = bar->count() > 0 ? bar->sizeHint().height() : 0;

@@ -5,12 +5,14 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/forms.h"
 #include "platform/menus.h"
 #include "platform/qt_bridge.h"
+#include "platform/stdctrls.h"
 
 namespace {
 
@@ -207,6 +209,33 @@ bool is_menu_key(TControl* control, TForm* form, TShortCut shortcut) {
 }
 }  // namespace
 
+// Enter and Escape are the form's dialog keys before the focused control sees them: Enter clicks
+// the focused button or else the form's default button, Escape its cancel button (a memo keeps
+// its Enter). True when a button took the key.
+bool is_dialog_key(TWinControl* focused, TForm* form, uint16_t key) {
+  if (!form || (key != VK_RETURN && key != VK_ESCAPE)) return false;
+  if (key == VK_RETURN && dynamic_cast<TMemo*>(focused)) return false;
+  if (auto* button = dynamic_cast<TButton*>(focused); button && key == VK_RETURN) {
+    button->Click();
+    return true;
+  }
+  std::vector<TControl*> pending(1, form);
+  while (!pending.empty()) {
+    TControl* c = pending.back();
+    pending.pop_back();
+    auto* button = dynamic_cast<TButton*>(c);
+    if (button && button->Showing() && button->Enabled() &&
+        (key == VK_RETURN ? button->Default() : button->Cancel())) {
+      button->Click();
+      return true;
+    }
+    if (auto* win = dynamic_cast<TWinControl*>(c)) {
+      for (int i = win->ControlCount() - 1; i >= 0; --i) pending.push_back(win->Controls(i));
+    }
+  }
+  return false;
+}
+
 bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
   watched_widget_ = qobject_cast<QWidget*>(watched);
   auto* win = dynamic_cast<TWinControl*>(control_);
@@ -225,14 +254,20 @@ bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
       eat = true;
       return;
     }
+    if (down && shift.Empty() && is_dialog_key(win, form, key)) {
+      eat = true;
+      return;
+    }
     TKeyEvent TWinControl::*handler = down ? &TWinControl::OnKeyDown : &TWinControl::OnKeyUp;
     if (form && form != win && form->KeyPreview() && form->*handler && key) (form->*handler)(form, key, shift);
     if (key && win->*handler) (win->*handler)(win, key, shift);
     if (VirtualKey(ke->key()) != 0 && key == 0) eat = true;
-    if (down && !eat && win->OnKeyPress && text.size() == 1) {
+    bool preview_press = form && form != win && form->KeyPreview() && form->OnKeyPress;
+    if (down && !eat && (win->OnKeyPress || preview_press) && text.size() == 1) {
       char16_t ch = static_cast<char16_t>(text.at(0).unicode());
       const char16_t typed = ch;
-      win->OnKeyPress(win, ch);
+      if (preview_press) form->OnKeyPress(form, ch);
+      if (ch != 0 && win->OnKeyPress) win->OnKeyPress(win, ch);
       if (ch != typed) {
         eat = true;
         replacement = ch;
@@ -272,22 +307,23 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
         Application->Dispatch([&] { handler(control_, mouse_button(me->button()), shift, p.x(), p.y()); });
       }
       if (click_on_release && event->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
-          widget_ && widget_->rect().contains(me->position().toPoint())) {
+          static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
         Fire(control_->OnClick, control_);
       }
-      return false;
+      return passive_mouse;
     }
     case QEvent::MouseButtonDblClick:
       Fire(control_->OnDblClick, control_);
-      return false;
+      return passive_mouse;
     case QEvent::KeyPress: return key_event(watched, event, true);
     case QEvent::KeyRelease: return key_event(watched, event, false);
     case QEvent::FocusIn:
-      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnEnter, win);
+    case QEvent::FocusOut: {
+      // A compound control's inner widget gets the focus after the control itself: one event.
+      auto* win = dynamic_cast<TWinControl*>(control_);
+      if (win && watched == widget_) Fire(event->type() == QEvent::FocusIn ? win->OnEnter : win->OnExit, win);
       return false;
-    case QEvent::FocusOut:
-      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnExit, win);
-      return false;
+    }
     case QEvent::ContextMenu:
       if (TPopupMenu* menu = control_->PopupMenu()) {
         auto* ce = static_cast<QContextMenuEvent*>(event);
@@ -458,7 +494,8 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetHint(const UnicodeString& hint) {
   hint_ = hint;
-  if (widget_) widget_->setToolTip(ToQ(hint).toHtmlEscaped());
+  // The hint is plain text: made into markup that shows it as it is.
+  if (widget_) widget_->setToolTip(hint.empty() ? QString() : Qt::convertFromPlainText(ToQ(hint), Qt::WhiteSpaceNormal));
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {

@@ -13,7 +13,8 @@ namespace dictbuild {
 const char* const kSourceFormatHelp = R"(Dictionary source format (UTF-8, one record a line)
 
   Blank lines and lines starting with "#" are skipped. A record is a kind word, then fields
-  separated by "|"; spaces around fields do not count. Fields of the form name=value are options.
+  separated by "|" (so no field holds a "|"); spaces around fields do not count. Fields of the
+  form name=value are options; an option that the kind does not take is refused.
   Russian words carry their stress as an apostrophe (or a combining acute accent) right after the
   stressed vowel; ё needs none. Capitals are written as they are shown.
   A reference to a Russian entry is its text (with or without stress marks, when that is unique)
