@@ -71,6 +71,12 @@ TEST_F(ControlsTest, RadioGroupItemsIndexAndClick) {
   EXPECT_EQ(clicks, 2);
   group->SetColumns(2);
   EXPECT_GT(group->Buttons(3)->Left(), group->Buttons(0)->Left());
+  // The group's handler may change the items while a button's click is running.
+  group->OnClick = [&](TObject*) { group->Items().Add(u"новый"); };
+  UserClick(group->Buttons(0));
+  EXPECT_EQ(group->Items().Count(), 5);
+  EXPECT_EQ(group->ItemIndex(), 0);
+  EXPECT_TRUE(group->Buttons(0)->Checked());
 }
 
 TEST_F(ControlsTest, MemoLinesAndTextStayInStep) {
