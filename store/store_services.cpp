@@ -1,28 +1,32 @@
-// Stand-ins for the main window's controls until the window provides them: messages go to the
-// standard error stream, the developer switch is off, the look-ahead list is a list of texts.
+// The main window's controls as the store uses them.
 #include "store/store_services.h"
 
-#include <cstdio>
-#include <vector>
+#include "app/main_form.h"
+#include "platform/dialogs.h"
 
-namespace {
-std::vector<UnicodeString>& assist_rows() {
-  static std::vector<UnicodeString> rows;
-  return rows;
-}
-bool assist_visible = false;
-}  // namespace
+void store_message(TfMain& /*m*/, const UnicodeString& text) { ShowMessage(text); }
 
-void store_message(TfMain& /*m*/, const UnicodeString& text) {
-  std::fprintf(stderr, "%s\n", UnicodeToUtf8(text).c_str());
+bool store_zero_based_strings(TfMain& m) { return m.rbAndroid != nullptr && m.rbAndroid->Checked(); }
+
+void assist_clear(TfMain& m) {
+  if (m.lbAssistSelect != nullptr) m.lbAssistSelect->Items().Clear();
 }
 
-bool store_zero_based_strings(TfMain& /*m*/) { return false; }
-
-void assist_clear(TfMain& /*m*/) { assist_rows().clear(); }
-void assist_add(TfMain& /*m*/, const UnicodeString& row) { assist_rows().push_back(row); }
-size_t assist_count(TfMain& /*m*/) { return assist_rows().size(); }
-UnicodeString assist_row(TfMain& /*m*/, size_t index) {
-  return index < assist_rows().size() ? assist_rows()[index] : UnicodeString();
+void assist_add(TfMain& m, const UnicodeString& row) {
+  if (m.lbAssistSelect != nullptr) m.lbAssistSelect->Items().Add(row);
 }
-void assist_show(TfMain& /*m*/, bool visible) { assist_visible = visible; }
+
+size_t assist_count(TfMain& m) {
+  return m.lbAssistSelect == nullptr ? 0 : static_cast<size_t>(m.lbAssistSelect->Items().Count());
+}
+
+UnicodeString assist_row(TfMain& m, size_t index) {
+  if (index >= assist_count(m)) return {};
+  return m.lbAssistSelect->Items().Strings(static_cast<int>(index));
+}
+
+// The list and its close button are shown and hidden together.
+void assist_show(TfMain& m, bool visible) {
+  if (m.lbAssistSelect != nullptr) m.lbAssistSelect->SetVisible(visible);
+  if (m.b_AssistSelect != nullptr) m.b_AssistSelect->SetVisible(visible);
+}

@@ -64,4 +64,18 @@ TEST(Substrings, PositionIsOneBasedAndZeroWhenAbsent) {
   }
 }
 
+TEST(Substrings, DeveloperSwitchShiftsPositionsAndCopies) {
+  TfMain m;
+  m.rbAndroid->SetChecked(true);
+  EXPECT_EQ(s_pos(m, u"abc", u"x"), 1);
+  EXPECT_EQ(s_pos(m, u"abc", u"c"), 4);
+  EXPECT_EQ(s_copy(m, u"abcdef", 2, 2), u"ab");
+  EXPECT_EQ(s_copy(m, u"abcdef", 1, 2), u"ab");  // index 0 counts as 1
+  // A position from s_pos handed to s_copy selects the same character with the switch on or off.
+  EXPECT_EQ(s_copy(m, u"abcdef", s_pos(m, u"abcdef", u"d"), 1), u"d");
+  m.rbWindows->SetChecked(true);
+  EXPECT_EQ(s_pos(m, u"abc", u"x"), 0);
+  EXPECT_EQ(s_copy(m, u"abcdef", 2, 2), u"bc");
+}
+
 }  // namespace

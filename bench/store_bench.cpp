@@ -1,0 +1,199 @@
+// Lookup speed of the dictionary store on a generated dictionary of 200,000 Russian words and
+// 200,000 Japanese words: the file-based searches (word keys of kinds 8 and 22, the number index
+// search) against std::lower_bound over the same keys held in memory, in one run, so their ratio
+// shows how close the file-based search comes to the in-memory limit.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "platform/forms.h"
+#include "store/be_fields.h"
+#include "store/data_file.h"
+#include "store/file_catalogue.h"
+#include "store/index_table.h"
+#include "store/keys.h"
+#include "store/text_codes.h"
+#include "store/word_key_lookup.h"
+
+namespace {
+
+constexpr size_t kWords = 200000;
+constexpr size_t kProbeWords = 4096;  // words looked up in turn, the same for every benchmark
+
+std::string be(uint32_t value, int width) {
+  std::string out(static_cast<size_t>(width), '\0');
+  be_put(reinterpret_cast<uint8_t*>(out.data()), value, width);
+  return out;
+}
+
+// Random distinct words made of the given syllables.
+std::vector<UnicodeString> make_words(const std::vector<UnicodeString>& syllables, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<size_t> pick(0, syllables.size() - 1);
+  std::uniform_int_distribution<int> length(2, 5);
+  std::set<UnicodeString> seen;
+  std::vector<UnicodeString> words;
+  while (words.size() < kWords) {
+    UnicodeString w;
+    for (int i = length(rng); i > 0; --i) w += syllables[pick(rng)];
+    if (seen.insert(w).second) words.push_back(w);
+  }
+  return words;
+}
+
+std::vector<UnicodeString> russian_syllables() {
+  std::vector<UnicodeString> out;
+  for (char16_t c : std::u16string_view(u"бвгджзклмнпрстфхцчшщ")) {
+    for (char16_t v : std::u16string_view(u"аеиоуыэюя")) out.push_back({c, v});
+  }
+  return out;
+}
+
+std::vector<UnicodeString> japanese_syllables() {
+  std::vector<UnicodeString> out;
+  for (char16_t c = u'あ'; c <= u'ん'; ++c) out.push_back({c});
+  for (char16_t c = u'一'; c < u'一' + 400; c += 3) out.push_back({c});
+  return out;
+}
+
+// Writes a key group (<prefix>_0 heap, _1 number index, _2 key index) and returns the sorted keys.
+std::vector<std::string> write_group(const std::string& dir, const std::string& prefix,
+                                     const std::vector<UnicodeString>& words, int kind, int char_width) {
+  std::string heap;
+  std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> keyed;
+  std::string numbers = be(static_cast<uint32_t>(words.size()), 4);
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string key;
+    make_word_key(words[i], kind, kKeyShift, key);
+    const auto at = static_cast<uint32_t>(heap.size());
+    heap += static_cast<char>(key.size() / static_cast<size_t>(char_width));
+    heap += key;
+    numbers += be(static_cast<uint32_t>(i + 1), 4) + be(at, 4);
+    keyed.push_back({key, {static_cast<uint32_t>(i + 1), at}});
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::string keys = be(static_cast<uint32_t>(keyed.size()), 4);
+  std::vector<std::string> sorted;
+  for (const auto& [key, rec] : keyed) {
+    keys += be(rec.first, 4) + be(rec.second, 4);
+    sorted.push_back(key);
+  }
+  std::ofstream(data_file_path(dir, prefix + "_0"), std::ios::binary) << heap;
+  std::ofstream(data_file_path(dir, prefix + "_1"), std::ios::binary) << numbers;
+  std::ofstream(data_file_path(dir, prefix + "_2"), std::ios::binary) << keys;
+  return sorted;
+}
+
+// The generated installation, built once for all benchmarks.
+struct Dictionary {
+  TfMain* m = nullptr;
+  std::vector<UnicodeString> russian, japanese;
+  std::vector<std::string> russian_keys, japanese_keys;  // sorted, in memory
+  std::vector<UnicodeString> russian_probe, japanese_probe;
+  std::vector<int32_t> number_probe;
+
+  Dictionary() {
+    Application->Initialize();
+    const std::string dir = (std::filesystem::temp_directory_path() / "virelko_store_bench/").string();
+    std::filesystem::create_directories(dir + "voice");
+    russian = make_words(russian_syllables(), 1);
+    japanese = make_words(japanese_syllables(), 2);
+    russian_keys = write_group(dir, "d8", russian, 8, 1);
+    japanese_keys = write_group(dir, "d681", japanese, 22, 2);
+    m = new TfMain(nullptr);
+    m->ud_use = 0;
+    for (int slot : {mf::d8_0, mf::d8_1, mf::d8_2, mf::d681_0, mf::d681_1, mf::d681_2}) {
+      m->path_main[slot] = data_file_path(dir, main_file_entry(slot).base);
+      m->fp_main[slot] = store_open(m->path_main[slot], "rb");
+    }
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<size_t> pick(0, kWords - 1);
+    for (size_t i = 0; i < kProbeWords; ++i) {
+      russian_probe.push_back(russian[pick(rng)]);
+      japanese_probe.push_back(japanese[pick(rng)]);
+      number_probe.push_back(static_cast<int32_t>(pick(rng) + 1));
+    }
+  }
+};
+
+Dictionary& dictionary() {
+  static Dictionary* d = new Dictionary();
+  return *d;
+}
+
+void BM_KeyFind_Russian_File(benchmark::State& state) {
+  Dictionary& d = dictionary();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f_key_find(*d.m, d.russian_probe[i++ % kProbeWords], 8, 0, 0));
+  }
+}
+
+void BM_KeyFind_Japanese_File(benchmark::State& state) {
+  Dictionary& d = dictionary();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f_key_find(*d.m, d.japanese_probe[i++ % kProbeWords], 22, 0, 0));
+  }
+}
+
+void BM_NumberIndex_File(benchmark::State& state) {
+  Dictionary& d = dictionary();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        f_ndx_bsearch(*d.m, d.number_probe[i++ % kProbeWords], 0, d.m->fp_main[mf::d8_1], 4, 0, 4, 8, 0));
+  }
+}
+
+// The in-memory limit: the same key built the same way, found by std::lower_bound.
+void in_memory_lookup(benchmark::State& state, const std::vector<UnicodeString>& probe,
+                      const std::vector<std::string>& keys, int kind) {
+  size_t i = 0;
+  std::string key;
+  for (auto _ : state) {
+    make_word_key(probe[i++ % kProbeWords], kind, kKeyShift, key);
+    auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    benchmark::DoNotOptimize(it != keys.end() && *it == key);
+  }
+}
+
+void BM_KeyFind_Russian_Memory(benchmark::State& state) {
+  Dictionary& d = dictionary();
+  in_memory_lookup(state, d.russian_probe, d.russian_keys, 8);
+}
+
+void BM_KeyFind_Japanese_Memory(benchmark::State& state) {
+  Dictionary& d = dictionary();
+  in_memory_lookup(state, d.japanese_probe, d.japanese_keys, 22);
+}
+
+void BM_NumberIndex_Memory(benchmark::State& state) {
+  Dictionary& d = dictionary();
+  std::vector<int32_t> numbers(kWords);
+  for (size_t n = 0; n < kWords; ++n) numbers[n] = static_cast<int32_t>(n + 1);
+  size_t i = 0;
+  for (auto _ : state) {
+    auto it = std::lower_bound(numbers.begin(), numbers.end(), d.number_probe[i++ % kProbeWords]);
+    benchmark::DoNotOptimize(it);
+  }
+}
+
+BENCHMARK(BM_KeyFind_Russian_File);
+BENCHMARK(BM_KeyFind_Russian_Memory);
+BENCHMARK(BM_KeyFind_Japanese_File);
+BENCHMARK(BM_KeyFind_Japanese_Memory);
+BENCHMARK(BM_NumberIndex_File);
+BENCHMARK(BM_NumberIndex_Memory);
+
+}  // namespace
+
+BENCHMARK_MAIN();
