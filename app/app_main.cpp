@@ -19,11 +19,32 @@ void create_windows() {
   Application->CreateForm(fTutor);
 }
 
+namespace {
+template <class T>
+void destroy(T*& window) {
+  delete window;
+  window = nullptr;
+}
+}  // namespace
+
+void destroy_windows() {
+  destroy(fTutor);
+  destroy(f_progress);
+  destroy(f_export);
+  destroy(fWordPhrase);
+  destroy(fWordTrans);
+  destroy(fVersion);
+  destroy(fKeyboard);
+  destroy(fHenka);
+  destroy(fMain);
+}
+
 int app_main(int argc, char** argv) {
   try {
     Application->Initialize(argc, argv);
     create_windows();
     Application->Run();
+    destroy_windows();
   } catch (const Exception& e) {
     Application->ShowException(e);
   } catch (...) {

@@ -15,6 +15,7 @@
 #include "platform/stdctrls.h"
 #include "platform/strings.h"
 #include "platform/webbrowser.h"
+#include "search/input_state.h"
 #include "search/analysis_state.h"
 #include "search/search_state.h"
 #include "store/pos_codes_state.h"
@@ -26,6 +27,7 @@ class TfMain : public TForm,
                public UiState,
                public StoreState,
                public SearchState,
+               public InputState,
                public ViewState,
                public PosCodesState,
                public AnalysisState {

@@ -1,11 +1,29 @@
 #include "app/messages.h"
 
 #include "app/main_form.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "search/kana_conv.h"
 #include "store/be_fields.h"
 
 UnicodeString f_lang_text(TfMain& m, const UnicodeString& en, const UnicodeString& jp) {
   return m.disp_mode != 0 ? jp : en;
+}
+
+int32_t f_lang_msg(TfMain& m, uint8_t kind, const UnicodeString& en_text, const UnicodeString& en_caption,
+                   const UnicodeString& jp_text, const UnicodeString& jp_caption) {
+  const UnicodeString text = f_lang_text(m, en_text, jp_text);
+  if (kind == 1) {
+    return Application->MessageBox(text, f_lang_text(m, en_caption, jp_caption), MB_YESNO | MB_ICONQUESTION);
+  }
+  ShowMessage(text);
+  return 0;
+}
+
+UnicodeString f_lang_input(TfMain& m, const UnicodeString& default_text, const UnicodeString& en_caption,
+                           const UnicodeString& en_prompt, const UnicodeString& jp_caption,
+                           const UnicodeString& jp_prompt) {
+  return InputBox(f_lang_text(m, en_caption, jp_caption), f_lang_text(m, en_prompt, jp_prompt), default_text);
 }
 
 UnicodeString f_itoa_pad(TfMain&, int32_t value, uint8_t width) {

@@ -165,67 +165,70 @@ constexpr const char16_t* S = kSectionSetUp;
 constexpr const char16_t* M = kSectionMaintenance;
 constexpr WriteAt kIn = WriteAt::kInOrder;
 
-#define INT_ROW(sec, name, def, rd, wr, at) Setting{sec, name, def, nullptr, rd, wr, nullptr, nullptr, at}
-#define TEXT_ROW(sec, name, def, rd, wr, at) Setting{sec, name, 0, def, nullptr, nullptr, rd, wr, at}
+constexpr Setting int_row(const char16_t* section, const char16_t* name, int fallback, IntReader read, IntWriter write,
+                         WriteAt at) {
+  return Setting{section, name, fallback, nullptr, read, write, nullptr, nullptr, at};
+}
+constexpr Setting text_row(const char16_t* section, const char16_t* name, const char16_t* fallback, TextReader read,
+                          TextWriter write, WriteAt at) {
+  return Setting{section, name, 0, fallback, nullptr, nullptr, read, write, at};
+}
 
 // Every stored setting, in the order start-up reads them.
 // Columns: section, value name, default, how it is read into the window, how it is written back,
 // when it is written.
 // clang-format off
 const std::array kSettings = {
-  INT_ROW(S, u"DisplayMode",      1,  read_display_mode, write_field<&TfMain::disp_mode>, kIn),
-  INT_ROW(S, u"ExerciseLevel",    0,  read_field<&TfMain::ex_level>, write_field<&TfMain::ex_level>, kIn),
-  INT_ROW(S, u"ExerciseSound",    0,  (read_radio3<&TfMain::rbExerciseSound0, &TfMain::rbExerciseSound1, &TfMain::rbExerciseSound2>), (write_radio3<&TfMain::rbExerciseSound0, &TfMain::rbExerciseSound1, &TfMain::rbExerciseSound2>), kIn),
-  INT_ROW(S, u"ExerciseWord",     0,  read_field<&TfMain::ex_word>, write_field<&TfMain::ex_word>, kIn),
-  INT_ROW(S, u"SearchResultMode", 1,  (read_radio3<&TfMain::rbResultMode0, &TfMain::rbResultMode1, &TfMain::rbResultMode2>), (write_radio3<&TfMain::rbResultMode0, &TfMain::rbResultMode1, &TfMain::rbResultMode2>), kIn),
-  INT_ROW(S, u"UserDic",          0,  read_user_dic, write_field<&TfMain::ud_num>, WriteAt::kHeld),
-  INT_ROW(S, u"UserDicUse",       0,  read_user_dic_use, (write_radio2_second<&TfMain::rbUserDic0, &TfMain::rbUserDic1>), WriteAt::kHeld),
-  INT_ROW(S, u"DisplayScale",     0,  (read_radio3<&TfMain::rbDisplayScale0, &TfMain::rbDisplayScale1, &TfMain::rbDisplayScale2>), (write_radio3<&TfMain::rbDisplayScale0, &TfMain::rbDisplayScale1, &TfMain::rbDisplayScale2>), kIn),
-  INT_ROW(S, u"Prepos",           0,  (read_radio2_nonzero<&TfMain::rbPrepos0, &TfMain::rbPrepos1>), (write_radio2<&TfMain::rbPrepos0, &TfMain::rbPrepos1>), kIn),
-  INT_ROW(S, u"TouchPd",          0,  (read_radio2_nonzero<&TfMain::rbTouchPad0, &TfMain::rbTouchPad1>), (write_radio2<&TfMain::rbTouchPad0, &TfMain::rbTouchPad1>), kIn),
-  INT_ROW(S, u"PhraseList",       1,  (read_radio2_nonzero<&TfMain::rbPhraseList0, &TfMain::rbPhraseList1>), (write_radio2<&TfMain::rbPhraseList0, &TfMain::rbPhraseList1>), kIn),
-  INT_ROW(S, u"ConstNotForm",     1,  read_check_nonzero<&TfMain::cbConstNotForm>, write_check<&TfMain::cbConstNotForm>, kIn),
-  INT_ROW(S, u"AnalForm",         1,  read_check_nonzero<&TfMain::cbAnalForm>, write_check<&TfMain::cbAnalForm>, kIn),
-  INT_ROW(S, u"DecimTblDisp",     0,  read_check_nonzero<&TfMain::cbDecimTblDisp>, write_check<&TfMain::cbDecimTblDisp>, kIn),
-  INT_ROW(S, u"MaxPhrase",        5,  read_spin<&TfMain::ud_max_phrase>, write_spin<&TfMain::ud_max_phrase>, kIn),
-  INT_ROW(S, u"all_phrase",       0,  read_all_phrase, write_check<&TfMain::cbAllPhrase>, kIn),
-  INT_ROW(S, u"MaxSample",        5,  read_spin<&TfMain::ud_max_sample>, write_spin<&TfMain::ud_max_sample>, kIn),
-  INT_ROW(S, u"all_sample",       0,  read_all_sample, write_check<&TfMain::cbAllSample>, kIn),
-  INT_ROW(S, u"his_max_rus",      30, read_spin<&TfMain::ud_his_max_rus>, write_spin<&TfMain::ud_his_max_rus>, kIn),
-  INT_ROW(S, u"his_max_jpn",      30, read_spin<&TfMain::ud_his_max_jpn>, write_spin<&TfMain::ud_his_max_jpn>, kIn),
-  INT_ROW(S, u"his_max_yomi",     30, read_spin<&TfMain::ud_his_max_yomi>, write_spin<&TfMain::ud_his_max_yomi>, kIn),
-  INT_ROW(S, u"font_size",        10, read_spin<&TfMain::ud_font_size>, write_spin<&TfMain::ud_font_size>, WriteAt::kInOrderThenHeld),
-  TEXT_ROW(S, u"UserName",        u"", read_text_field<&TfMain::user_name>, write_text_field<&TfMain::user_name>, kIn),
-  TEXT_ROW(S, u"ul_file",         u"", read_text_field<&TfMain::ul_file>, write_text_field<&TfMain::ul_file>, kIn),
-  INT_ROW(S, u"ul_change",        0,  read_field<&TfMain::ul_change>, write_field<&TfMain::ul_change>, kIn),
-  INT_ROW(S, u"snd_continue",     0,  read_check_one<&TfMain::cb_snd_continue>, write_check<&TfMain::cb_snd_continue>, kIn),
-  INT_ROW(S, u"snd_wd_hist",      0,  read_check_nonzero<&TfMain::cb_snd_wd_hist>, write_check<&TfMain::cb_snd_wd_hist>, kIn),
-  INT_ROW(S, u"snd_tr_hist",      0,  read_check_nonzero<&TfMain::cb_snd_tr_hist>, write_check<&TfMain::cb_snd_tr_hist>, kIn),
-  INT_ROW(S, u"snd_random",       0,  (read_radio2_nonzero<&TfMain::rb_snd_random0, &TfMain::rb_snd_random1>), (write_radio2_second<&TfMain::rb_snd_random0, &TfMain::rb_snd_random1>), kIn),
-  INT_ROW(S, u"snd_repeat",       1,  read_spin<&TfMain::ud_snd_repeat>, write_spin<&TfMain::ud_snd_repeat>, kIn),
-  INT_ROW(S, u"snd_int",          2,  read_spin<&TfMain::ud_snd_int>, write_spin<&TfMain::ud_snd_int>, kIn),
-  INT_ROW(S, u"snd_order",        0,  (read_radio2_one<&TfMain::rb_snd_order0, &TfMain::rb_snd_order1>), (write_radio2_second<&TfMain::rb_snd_order0, &TfMain::rb_snd_order1>), kIn),
-  INT_ROW(S, u"snd_wd_repeat",    1,  read_spin<&TfMain::ud_snd_wd_repeat>, write_spin<&TfMain::ud_snd_wd_repeat>, kIn),
-  INT_ROW(S, u"snd_wd_int",       3,  read_spin<&TfMain::ud_snd_wd_int>, write_spin<&TfMain::ud_snd_wd_int>, kIn),
-  INT_ROW(S, u"snd_pause",        2,  read_spin<&TfMain::ud_snd_pause>, write_spin<&TfMain::ud_snd_pause>, kIn),
-  INT_ROW(S, u"snd_tr_repeat",    1,  read_spin<&TfMain::ud_snd_tr_repeat>, write_spin<&TfMain::ud_snd_tr_repeat>, kIn),
-  INT_ROW(S, u"snd_tr_int",       3,  read_spin<&TfMain::ud_snd_tr_int>, write_spin<&TfMain::ud_snd_tr_int>, kIn),
-  INT_ROW(S, u"snd_tr_item",      0,  (read_radio2_nonzero<&TfMain::rb_snd_tr_item0, &TfMain::rb_snd_tr_item1>), (write_radio2_second<&TfMain::rb_snd_tr_item0, &TfMain::rb_snd_tr_item1>), kIn),
-  INT_ROW(S, u"snd_tr_order",     0,  (read_radio2_nonzero<&TfMain::rb_snd_tr_order0, &TfMain::rb_snd_tr_order1>), (write_radio2_second<&TfMain::rb_snd_tr_order0, &TfMain::rb_snd_tr_order1>), kIn),
-  INT_ROW(S, u"snd_tr_n",         2,  read_spin<&TfMain::ud_snd_tr_n>, write_spin<&TfMain::ud_snd_tr_n>, kIn),
-  INT_ROW(S, u"MainHeight",       473, read_main_height, write_main_height, kIn),
-  INT_ROW(S, u"MainWidth",        333, read_main_width, write_main_width, kIn),
-  TEXT_ROW(S, u"NumbDisp",        u"ON", read_caption<&TfMain::bNumDisp>, write_caption<&TfMain::bNumDisp>, kIn),
-  INT_ROW(S, u"pred",             1,  read_check_nonzero<&TfMain::cb_pred>, write_check<&TfMain::cb_pred>, kIn),
-  INT_ROW(S, u"Keyboard",         3,  read_field<&TfMain::kb_page>, write_keyboard, kIn),
-  INT_ROW(M, u"OSLanguageMode",   0,  read_os_lang_mode, (write_radio2_second<&TfMain::rbOSLangMode0, &TfMain::rbOSLangMode1>), kIn),
-  TEXT_ROW(S, u"TutorHeight",     u"478", read_caption<&TfMain::lTutorHeight>, write_caption<&TfMain::lTutorHeight>, WriteAt::kAfterTutor),
-  TEXT_ROW(S, u"TutorWidth",      u"328", read_caption<&TfMain::lTutorWidth>, write_caption<&TfMain::lTutorWidth>, WriteAt::kAfterTutor),
+  int_row(S, u"DisplayMode",      1,  read_display_mode, write_field<&TfMain::disp_mode>, kIn),
+  int_row(S, u"ExerciseLevel",    0,  read_field<&TfMain::ex_level>, write_field<&TfMain::ex_level>, kIn),
+  int_row(S, u"ExerciseSound",    0,  (read_radio3<&TfMain::rbExerciseSound0, &TfMain::rbExerciseSound1, &TfMain::rbExerciseSound2>), (write_radio3<&TfMain::rbExerciseSound0, &TfMain::rbExerciseSound1, &TfMain::rbExerciseSound2>), kIn),
+  int_row(S, u"ExerciseWord",     0,  read_field<&TfMain::ex_word>, write_field<&TfMain::ex_word>, kIn),
+  int_row(S, u"SearchResultMode", 1,  (read_radio3<&TfMain::rbResultMode0, &TfMain::rbResultMode1, &TfMain::rbResultMode2>), (write_radio3<&TfMain::rbResultMode0, &TfMain::rbResultMode1, &TfMain::rbResultMode2>), kIn),
+  int_row(S, u"UserDic",          0,  read_user_dic, write_field<&TfMain::ud_num>, WriteAt::kHeld),
+  int_row(S, u"UserDicUse",       0,  read_user_dic_use, (write_radio2_second<&TfMain::rbUserDic0, &TfMain::rbUserDic1>), WriteAt::kHeld),
+  int_row(S, u"DisplayScale",     0,  (read_radio3<&TfMain::rbDisplayScale0, &TfMain::rbDisplayScale1, &TfMain::rbDisplayScale2>), (write_radio3<&TfMain::rbDisplayScale0, &TfMain::rbDisplayScale1, &TfMain::rbDisplayScale2>), kIn),
+  int_row(S, u"Prepos",           0,  (read_radio2_nonzero<&TfMain::rbPrepos0, &TfMain::rbPrepos1>), (write_radio2<&TfMain::rbPrepos0, &TfMain::rbPrepos1>), kIn),
+  int_row(S, u"TouchPd",          0,  (read_radio2_nonzero<&TfMain::rbTouchPad0, &TfMain::rbTouchPad1>), (write_radio2<&TfMain::rbTouchPad0, &TfMain::rbTouchPad1>), kIn),
+  int_row(S, u"PhraseList",       1,  (read_radio2_nonzero<&TfMain::rbPhraseList0, &TfMain::rbPhraseList1>), (write_radio2<&TfMain::rbPhraseList0, &TfMain::rbPhraseList1>), kIn),
+  int_row(S, u"ConstNotForm",     1,  read_check_nonzero<&TfMain::cbConstNotForm>, write_check<&TfMain::cbConstNotForm>, kIn),
+  int_row(S, u"AnalForm",         1,  read_check_nonzero<&TfMain::cbAnalForm>, write_check<&TfMain::cbAnalForm>, kIn),
+  int_row(S, u"DecimTblDisp",     0,  read_check_nonzero<&TfMain::cbDecimTblDisp>, write_check<&TfMain::cbDecimTblDisp>, kIn),
+  int_row(S, u"MaxPhrase",        5,  read_spin<&TfMain::ud_max_phrase>, write_spin<&TfMain::ud_max_phrase>, kIn),
+  int_row(S, u"all_phrase",       0,  read_all_phrase, write_check<&TfMain::cbAllPhrase>, kIn),
+  int_row(S, u"MaxSample",        5,  read_spin<&TfMain::ud_max_sample>, write_spin<&TfMain::ud_max_sample>, kIn),
+  int_row(S, u"all_sample",       0,  read_all_sample, write_check<&TfMain::cbAllSample>, kIn),
+  int_row(S, u"his_max_rus",      30, read_spin<&TfMain::ud_his_max_rus>, write_spin<&TfMain::ud_his_max_rus>, kIn),
+  int_row(S, u"his_max_jpn",      30, read_spin<&TfMain::ud_his_max_jpn>, write_spin<&TfMain::ud_his_max_jpn>, kIn),
+  int_row(S, u"his_max_yomi",     30, read_spin<&TfMain::ud_his_max_yomi>, write_spin<&TfMain::ud_his_max_yomi>, kIn),
+  int_row(S, u"font_size",        10, read_spin<&TfMain::ud_font_size>, write_spin<&TfMain::ud_font_size>, WriteAt::kInOrderThenHeld),
+  text_row(S, u"UserName",        u"", read_text_field<&TfMain::user_name>, write_text_field<&TfMain::user_name>, kIn),
+  text_row(S, u"ul_file",         u"", read_text_field<&TfMain::ul_file>, write_text_field<&TfMain::ul_file>, kIn),
+  int_row(S, u"ul_change",        0,  read_field<&TfMain::ul_change>, write_field<&TfMain::ul_change>, kIn),
+  int_row(S, u"snd_continue",     0,  read_check_one<&TfMain::cb_snd_continue>, write_check<&TfMain::cb_snd_continue>, kIn),
+  int_row(S, u"snd_wd_hist",      0,  read_check_nonzero<&TfMain::cb_snd_wd_hist>, write_check<&TfMain::cb_snd_wd_hist>, kIn),
+  int_row(S, u"snd_tr_hist",      0,  read_check_nonzero<&TfMain::cb_snd_tr_hist>, write_check<&TfMain::cb_snd_tr_hist>, kIn),
+  int_row(S, u"snd_random",       0,  (read_radio2_nonzero<&TfMain::rb_snd_random0, &TfMain::rb_snd_random1>), (write_radio2_second<&TfMain::rb_snd_random0, &TfMain::rb_snd_random1>), kIn),
+  int_row(S, u"snd_repeat",       1,  read_spin<&TfMain::ud_snd_repeat>, write_spin<&TfMain::ud_snd_repeat>, kIn),
+  int_row(S, u"snd_int",          2,  read_spin<&TfMain::ud_snd_int>, write_spin<&TfMain::ud_snd_int>, kIn),
+  int_row(S, u"snd_order",        0,  (read_radio2_one<&TfMain::rb_snd_order0, &TfMain::rb_snd_order1>), (write_radio2_second<&TfMain::rb_snd_order0, &TfMain::rb_snd_order1>), kIn),
+  int_row(S, u"snd_wd_repeat",    1,  read_spin<&TfMain::ud_snd_wd_repeat>, write_spin<&TfMain::ud_snd_wd_repeat>, kIn),
+  int_row(S, u"snd_wd_int",       3,  read_spin<&TfMain::ud_snd_wd_int>, write_spin<&TfMain::ud_snd_wd_int>, kIn),
+  int_row(S, u"snd_pause",        2,  read_spin<&TfMain::ud_snd_pause>, write_spin<&TfMain::ud_snd_pause>, kIn),
+  int_row(S, u"snd_tr_repeat",    1,  read_spin<&TfMain::ud_snd_tr_repeat>, write_spin<&TfMain::ud_snd_tr_repeat>, kIn),
+  int_row(S, u"snd_tr_int",       3,  read_spin<&TfMain::ud_snd_tr_int>, write_spin<&TfMain::ud_snd_tr_int>, kIn),
+  int_row(S, u"snd_tr_item",      0,  (read_radio2_nonzero<&TfMain::rb_snd_tr_item0, &TfMain::rb_snd_tr_item1>), (write_radio2_second<&TfMain::rb_snd_tr_item0, &TfMain::rb_snd_tr_item1>), kIn),
+  int_row(S, u"snd_tr_order",     0,  (read_radio2_nonzero<&TfMain::rb_snd_tr_order0, &TfMain::rb_snd_tr_order1>), (write_radio2_second<&TfMain::rb_snd_tr_order0, &TfMain::rb_snd_tr_order1>), kIn),
+  int_row(S, u"snd_tr_n",         2,  read_spin<&TfMain::ud_snd_tr_n>, write_spin<&TfMain::ud_snd_tr_n>, kIn),
+  int_row(S, u"MainHeight",       473, read_main_height, write_main_height, kIn),
+  int_row(S, u"MainWidth",        333, read_main_width, write_main_width, kIn),
+  text_row(S, u"NumbDisp",        u"ON", read_caption<&TfMain::bNumDisp>, write_caption<&TfMain::bNumDisp>, kIn),
+  int_row(S, u"pred",             1,  read_check_nonzero<&TfMain::cb_pred>, write_check<&TfMain::cb_pred>, kIn),
+  int_row(S, u"Keyboard",         3,  read_field<&TfMain::kb_page>, write_keyboard, kIn),
+  int_row(M, u"OSLanguageMode",   0,  read_os_lang_mode, (write_radio2_second<&TfMain::rbOSLangMode0, &TfMain::rbOSLangMode1>), kIn),
+  text_row(S, u"TutorHeight",     u"478", read_caption<&TfMain::lTutorHeight>, write_caption<&TfMain::lTutorHeight>, WriteAt::kAfterTutor),
+  text_row(S, u"TutorWidth",      u"328", read_caption<&TfMain::lTutorWidth>, write_caption<&TfMain::lTutorWidth>, WriteAt::kAfterTutor),
 };
 // clang-format on
-
-#undef INT_ROW
-#undef TEXT_ROW
 
 void read_one(TfMain& m, TRegIniFile& reg, const Setting& s) {
   if (s.default_text != nullptr) {

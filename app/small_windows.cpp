@@ -1,6 +1,7 @@
 #include "app/small_windows.h"
 
 #include "app/main_form.h"
+#include "app/messages.h"
 #include "view/detail.h"
 
 TfVersion* fVersion = nullptr;
@@ -106,3 +107,25 @@ Tf_progress::Tf_progress(TComponent* Owner) : TForm(Owner, u"f_progress") {
 }
 
 Tf_progress::~Tf_progress() { DestroyComponents(); }
+
+void progress_begin(TfMain& m, const UnicodeString& en_title, const UnicodeString& jp_title, int32_t steps) {
+  f_progress->SetCaption(f_lang_text(m, en_title, jp_title));
+  f_progress->ProgressBar1->SetMax(steps);
+  f_progress->ProgressBar1->SetPosition(0);
+  f_progress->Label1->SetCaption(u"0/" + f_itoa_pad(m, steps, 0));
+  f_progress->Show();
+}
+
+void progress_step(TfMain& m, int32_t k, int32_t n) {
+  f_progress->Label1->SetCaption(f_itoa_pad(m, k, 0) + u"/" + f_itoa_pad(m, n, 0));
+  f_progress->ProgressBar1->StepIt();
+  f_progress->Repaint();
+}
+
+void progress_end(TfMain&) { f_progress->Close(); }
+
+void TfMain::AboutVIRELKO1Click(TObject*) {
+  // The version text is rebuilt at every opening from the two labels of the maintenance page.
+  fVersion->lbVer->SetCaption(lbVer1->Caption() + lbVer2->Caption());
+  fVersion->ShowModal();
+}

@@ -2,6 +2,8 @@
 // lists, and the progress window of long operations. They hold nothing beyond their controls.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/comctrls.h"
 #include "platform/forms.h"
 #include "platform/stdctrls.h"
@@ -56,6 +58,19 @@ class Tf_progress : public TForm {
   TLabel* Label1 = nullptr;
   TProgressBar* ProgressBar1 = nullptr;
 };
+
+class TfMain;
+
+// The progress protocol of long operations (deleting a user dictionary, export, import): begin,
+// then one step call before the work of each step, then end.
+// Titles the progress window in the interface language, sets its bar to 0 of `steps` and its label
+// to "0/<steps>", and shows it modeless.
+void progress_begin(TfMain& m, const UnicodeString& en_title, const UnicodeString& jp_title, int32_t steps);
+// Shows step k of n as begun: label "k/n", the bar one step on, the window painted at once (the
+// operation holds the window thread until it ends).
+void progress_step(TfMain& m, int32_t k, int32_t n);
+// Closes the progress window; its contents stay until the next run.
+void progress_end(TfMain& m);
 
 extern TfVersion* fVersion;
 extern TfWordTrans* fWordTrans;

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/captions.h"
+#include "app/fonts.h"
 #include "app/history_files.h"
 #include "app/main_form.h"
 #include "app/settings.h"
@@ -17,10 +19,6 @@ const char* const kRtfHead =
     "CYR;}{\\f1\\fnil\\fcharset128 MS Gothic;}{\\f2\\fnil\\fcharset0 Calibri;}}{\\colortbl "
     ";\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green128\\blue0;}{\\*\\generator Msftedit "
     "5.41.21.2509;}\\viewkind4\\uc1\\pard";
-
-// The captions of the interface language and the maintenance controls' visibility.
-void s_ui_lang(TfMain& m);
-void s_mainte_show(TfMain& m);
 
 namespace {
 

@@ -86,6 +86,7 @@ TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, const UnicodeString
     : TWinControl(owner, parent, name) {
   auto* box = new QGroupBox;
   AttachWidget(box);
+  Bridge()->passive_mouse = true;
 }
 
 void TGroupBox::SetCaption(const UnicodeString& caption) {

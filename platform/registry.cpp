@@ -1,9 +1,11 @@
 #include "platform/registry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/exceptions.h"
 #include "platform/qt_bridge.h"
@@ -24,8 +26,25 @@ std::string env(const char* name) {
 }  // namespace
 
 struct TRegIniFile::Store {
-  explicit Store(const std::string& path) : settings(PathToQ(path), QSettings::IniFormat) {}
-  QSettings settings;
+  explicit Store(const std::string& path)
+      : path(PathToQ(path)), settings(std::make_unique<QSettings>(this->path, QSettings::IniFormat)) {}
+
+  // A damaged file is never written over by the toolkit. Before the first write the damaged file
+  // is kept beside as "<name>.damaged" and a sound file is written with every value that could
+  // be read from it.
+  void recover_damaged() {
+    if (settings->status() != QSettings::FormatError) return;
+    std::vector<std::pair<QString, QVariant>> values;
+    for (const QString& key : settings->allKeys()) values.emplace_back(key, settings->value(key));
+    settings.reset();
+    QFile::remove(path + QStringLiteral(".damaged"));
+    QFile::rename(path, path + QStringLiteral(".damaged"));
+    settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    for (const auto& [key, value] : values) settings->setValue(key, value);
+  }
+
+  QString path;
+  std::unique_ptr<QSettings> settings;
 };
 
 std::string TRegIniFile::SettingsPath() {
@@ -44,7 +63,7 @@ TRegIniFile::~TRegIniFile() = default;
 
 UnicodeString TRegIniFile::ReadString(const UnicodeString& section, const UnicodeString& name,
                                       const UnicodeString& fallback) const {
-  QVariant v = store_->settings.value(settings_key(section, name));
+  QVariant v = store_->settings->value(settings_key(section, name));
   if (!v.isValid()) return fallback;
   // An unquoted value with commas reads back as a list; it was one text.
   if (v.typeId() == QMetaType::QStringList) return FromQ(v.toStringList().join(QStringLiteral(", ")));
@@ -53,7 +72,7 @@ UnicodeString TRegIniFile::ReadString(const UnicodeString& section, const Unicod
 }
 
 int TRegIniFile::ReadInteger(const UnicodeString& section, const UnicodeString& name, int fallback) const {
-  QVariant v = store_->settings.value(settings_key(section, name));
+  QVariant v = store_->settings->value(settings_key(section, name));
   if (!v.isValid() || v.typeId() == QMetaType::QStringList) return fallback;
   // A value that is not an integer is of another type: it reads as missing.
   return StrToIntDef(FromQ(v.toString()), fallback);
@@ -64,7 +83,10 @@ bool TRegIniFile::ReadBool(const UnicodeString& section, const UnicodeString& na
 }
 
 namespace {
-void write_value(QSettings& s, const QString& key, const QVariant& value, const std::string& path) {
+void write_value(TRegIniFile::Store& store, const QString& key, const QVariant& value, const std::string& path) {
+  QDir().mkpath(QFileInfo(PathToQ(path)).absolutePath());
+  store.recover_damaged();
+  QSettings& s = *store.settings;
   s.setValue(key, value);
   // Each write reaches the file at once, through a temporary file and a rename.
   s.sync();
@@ -75,13 +97,11 @@ void write_value(QSettings& s, const QString& key, const QVariant& value, const 
 }  // namespace
 
 void TRegIniFile::WriteString(const UnicodeString& section, const UnicodeString& name, const UnicodeString& value) {
-  QDir().mkpath(QFileInfo(PathToQ(path_)).absolutePath());
-  write_value(store_->settings, settings_key(section, name), ToQ(value), path_);
+  write_value(*store_, settings_key(section, name), ToQ(value), path_);
 }
 
 void TRegIniFile::WriteInteger(const UnicodeString& section, const UnicodeString& name, int value) {
-  QDir().mkpath(QFileInfo(PathToQ(path_)).absolutePath());
-  write_value(store_->settings, settings_key(section, name), QString::number(value), path_);
+  write_value(*store_, settings_key(section, name), QString::number(value), path_);
 }
 
 void TRegIniFile::WriteBool(const UnicodeString& section, const UnicodeString& name, bool value) {
@@ -89,15 +109,17 @@ void TRegIniFile::WriteBool(const UnicodeString& section, const UnicodeString& n
 }
 
 bool TRegIniFile::ValueExists(const UnicodeString& section, const UnicodeString& name) const {
-  return store_->settings.contains(settings_key(section, name));
+  return store_->settings->contains(settings_key(section, name));
 }
 
 void TRegIniFile::DeleteKey(const UnicodeString& section, const UnicodeString& name) {
-  store_->settings.remove(settings_key(section, name));
-  store_->settings.sync();
+  store_->recover_damaged();
+  store_->settings->remove(settings_key(section, name));
+  store_->settings->sync();
 }
 
 void TRegIniFile::EraseSection(const UnicodeString& section) {
-  store_->settings.remove(ToQ(section));
-  store_->settings.sync();
+  store_->recover_damaged();
+  store_->settings->remove(ToQ(section));
+  store_->settings->sync();
 }

@@ -5,7 +5,8 @@
 // given (a section "2.0", values with backslashes round-trip). A value that is not of the type
 // read reads as missing (the default comes back). Every write replaces the file through a temporary
 // file and a rename, so a crash in the middle leaves the old file or the new one, never a mix. A
-// damaged file reads as far as it can be understood; what cannot is missing.
+// damaged file reads as far as it can be understood, what cannot is missing; the first write after
+// it keeps the damaged file beside as "<name>.damaged" and writes a sound one.
 #pragma once
 
 #include <memory>
@@ -38,8 +39,9 @@ class TRegIniFile : public TObject {
   // The settings file the program uses now (VIRELKO_SETTINGS, else the configuration folder's).
   static std::string SettingsPath();
 
- private:
   struct Store;
+
+ private:
   UnicodeString key_;
   std::string path_;
   std::unique_ptr<Store> store_;

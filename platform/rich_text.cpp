@@ -85,7 +85,10 @@ class RtfReader {
     if (c == '*') {
       state.skip = true;
     } else if (c == '\'') {
-      if (pos_ + 2 > rtf_.size()) return;
+      if (pos_ + 2 > rtf_.size()) {
+        pos_ = rtf_.size();  // a byte cut off at the end of a damaged document
+        return;
+      }
       long byte = std::strtol(std::string(rtf_.substr(pos_, 2)).c_str(), nullptr, 16);
       pos_ += 2;
       if (skip_fallback_ > 0) {

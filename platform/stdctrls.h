@@ -4,7 +4,10 @@
 // Events fired by code: setting an edit's or memo's text fires OnChange; checking a radio button
 // fires its OnClick (unchecking does not); changing a check box's state fires its OnClick; setting
 // a list box's or combo box's item index fires nothing. The user's actions fire the events as
-// usual. Every text is shown as plain text, never as markup.
+// usual. An edit's or memo's OnChange comes through the control's window messages, so an
+// exception escaping it is shown by the exception display and the setter returns; a check box's
+// or radio button's OnClick is called by the setter itself, so an exception passes to the caller.
+// Every text is shown as plain text, never as markup.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <QCollator>
+#include <QLocale>
 #include <QString>
 #include <cerrno>
 #include <limits>
@@ -211,8 +212,9 @@ UnicodeString Trim(const UnicodeString& text) { return TrimLeft(TrimRight(text))
 int CompareStr(const UnicodeString& a, const UnicodeString& b) { return a.compare(b); }
 
 int AnsiCompareText(const UnicodeString& a, const UnicodeString& b) {
+  // One fixed collation, whatever the machine's locale: lists sort the same everywhere.
   static const QCollator collator = [] {
-    QCollator c;
+    QCollator c(QLocale(QLocale::Japanese, QLocale::Japan));
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
   }();

@@ -41,7 +41,9 @@ UnicodeString TrimRight(const UnicodeString& text);
 
 // Case-sensitive ordinal comparison of UTF-16 units: <0, 0, >0.
 int CompareStr(const UnicodeString& a, const UnicodeString& b);
-// Locale-aware case-insensitive comparison (used by sorted string lists): <0, 0, >0.
+// Case-insensitive comparison in the collation of a Japanese system, which orders Latin, Cyrillic
+// (ё after е) and kana alphabetically; the same on every machine whatever its locale. Used by
+// sorted string lists and IndexOf. Returns <0, 0, >0.
 int AnsiCompareText(const UnicodeString& a, const UnicodeString& b);
 
 // ASCII/Unicode-simple case mappings used by the program (Latin and Cyrillic letters).

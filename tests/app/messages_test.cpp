@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/main_form.h"
+#include "tests/support/temp_dir.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
 
 namespace {
 
@@ -21,6 +22,87 @@ TEST(Messages, LangTextFollowsDisplayMode) {
   for (const Case& c : {Case{0, u"Add"}, Case{1, u"追加"}, Case{2, u"追加"}}) {
     m.disp_mode = c.disp_mode;
     EXPECT_EQ(f_lang_text(m, u"Add", u"追加"), c.expected) << int(c.disp_mode);
+  }
+}
+
+// Installs a scripted dialog service for the test's lifetime.
+class ScriptedDialogTest : public testing::Test {
+ protected:
+  void SetUp() override { SetDialogService(&dialogs_); }
+  void TearDown() override { SetDialogService(nullptr); }
+  ScriptedDialogs dialogs_;
+  TfMain m_;
+};
+
+using LangMsg = ScriptedDialogTest;
+
+TEST_F(LangMsg, QuestionShowsTheChosenLanguageAndReturnsTheButton) {
+  struct Case {
+    uint8_t disp_mode;
+    int answer;
+    const char16_t* text;
+    const char16_t* caption;
+  };
+  const Case cases[] = {
+      {1, IDYES, u"削除しますか?", u"削除"},
+      {1, IDNO, u"削除しますか?", u"削除"},
+      {0, IDYES, u"Delete?", u"Deletion"},
+      {0, IDNO, u"Delete?", u"Deletion"},
+  };
+  for (const auto& c : cases) {
+    dialogs_.Reset();
+    m_.disp_mode = c.disp_mode;
+    dialogs_.AnswerButton(c.answer);
+    EXPECT_EQ(f_lang_msg(m_, 1, u"Delete?", u"Deletion", u"削除しますか?", u"削除"), c.answer);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    const DialogRequest& shown = dialogs_.Shown()[0];
+    EXPECT_EQ(shown.kind, TDialogKind::MessageBox);
+    EXPECT_EQ(shown.text, c.text);
+    EXPECT_EQ(shown.caption, c.caption);
+    EXPECT_EQ(shown.flags, 36);
+  }
+}
+
+TEST_F(LangMsg, OtherKindsShowAPlainMessage) {
+  m_.disp_mode = 1;
+  f_lang_msg(m_, 0, u"Saved.", u"Save", u"保存しました。", u"保存");
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_EQ(dialogs_.Shown()[0].kind, TDialogKind::Message);
+  EXPECT_EQ(dialogs_.Shown()[0].text, u"保存しました。");
+}
+
+using LangInput = ScriptedDialogTest;
+
+TEST_F(LangInput, ReturnsTheTypedTextOrTheDefaultOnCancel) {
+  struct Case {
+    uint8_t disp_mode;
+    bool cancel;
+    UnicodeString default_text;
+    UnicodeString expected;
+  };
+  const Case cases[] = {
+      {1, false, u"user dictionary 1", u"typed"},
+      {0, false, u"", u"typed"},
+      {1, true, u"user dictionary 1", u"user dictionary 1"},
+      {0, true, u"", u""},
+  };
+  for (const auto& c : cases) {
+    dialogs_.Reset();
+    m_.disp_mode = c.disp_mode;
+    if (c.cancel) {
+      dialogs_.AnswerCancel();
+    } else {
+      dialogs_.AnswerText(u"typed");
+    }
+    EXPECT_EQ(f_lang_input(m_, c.default_text, u"User Dictionary Name", u"Input User Dictionary Name!", u"ユーザ辞書名",
+                           u"ユーザ辞書名を入力してください"),
+              c.expected);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    const DialogRequest& shown = dialogs_.Shown()[0];
+    EXPECT_EQ(shown.kind, TDialogKind::InputBox);
+    EXPECT_EQ(shown.caption, c.disp_mode ? u"ユーザ辞書名" : u"User Dictionary Name");
+    EXPECT_EQ(shown.text, c.disp_mode ? u"ユーザ辞書名を入力してください" : u"Input User Dictionary Name!");
+    EXPECT_EQ(shown.default_text, c.default_text);
   }
 }
 
@@ -43,15 +125,8 @@ TEST(Messages, ItoaPadPadsWithoutCutting) {
 
 TEST(Messages, ReadNhexShowsSuccessiveFieldsInDecimalAndHex) {
   TfMain m;
-  char dir_template[] = "/tmp/virelko_nhex_XXXXXX";
-  ASSERT_NE(mkdtemp(dir_template), nullptr);
-  const std::filesystem::path dir = dir_template;
-  const std::string path = (dir / "fields.bin").string();
-  const unsigned char bytes[] = {0x7B, 0x01, 0x00, 0x00, 0x10, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x2A};
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(out, nullptr);
-  std::fwrite(bytes, 1, sizeof bytes, out);
-  std::fclose(out);
+  TempDir dir;
+  const std::string path = dir.write("fields.bin", std::string("\x7B\x01\x00\x00\x10\x00\xFF\xFF\xFF\xFF\x2A", 11));
 
   std::FILE* in = std::fopen(path.c_str(), "rb");
   ASSERT_NE(in, nullptr);
@@ -65,7 +140,6 @@ TEST(Messages, ReadNhexShowsSuccessiveFieldsInDecimalAndHex) {
   for (const auto& c : cases) EXPECT_EQ(UnicodeToUtf8(f_read_nhex(m, c.width, in)), c.expected) << c.width;
   std::fclose(in);
   EXPECT_EQ(UnicodeToUtf8(f_read_nhex(m, 2, nullptr)), "0(0)");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

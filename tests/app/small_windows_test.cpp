@@ -1,0 +1,93 @@
+#include "app/small_windows.h"
+
+#include <gtest/gtest.h>
+
+#include "app/fonts.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/ui_windows.h"
+
+namespace {
+
+using SmallWindows = UiWindowsTest;
+
+TEST_F(SmallWindows, AboutBoxShowsTheVersionOfTheMaintenancePageAndClosesWithOk) {
+  bool shown_modal = false;
+  UnicodeString shown_version;
+  // The box is modal: its OK button, clicked while it shows, ends the wait.
+  fVersion->OnShow = [&](TObject*) {
+    shown_modal = fVersion->Modal();
+    shown_version = fVersion->lbVer->Caption();
+    fVersion->Button1->Click();
+  };
+  m().AboutVIRELKO1->Click();
+  EXPECT_TRUE(shown_modal);
+  EXPECT_EQ(shown_version, u"Version 2.09.050");
+  EXPECT_FALSE(fVersion->Visible());
+
+  // The text is rebuilt at every opening.
+  m().lbVer2->SetCaption(u".051");
+  m().AboutVIRELKO1Click(nullptr);
+  EXPECT_EQ(shown_version, u"Version 2.09.051");
+}
+
+TEST_F(SmallWindows, PopupTranslationListOpensTheDetailPageOfItsLanguage) {
+  TListBox* list = fWordTrans->lbWordTrans;
+  list->Click();  // empty: nothing
+  EXPECT_EQ(m().detail_jp_calls + m().detail_ru_calls, 0);
+
+  list->Items().Add(u"いえ");
+  list->SetItemIndex(0);
+  list->Click();
+  EXPECT_EQ(m().detail_jp_calls, 1);
+  EXPECT_EQ(m().detail_last_source, 11);
+
+  // After the main window switches to Russian translations the rows are Russian headwords.
+  s_font_trans(m(), 0);
+  list->Items().Add(u"дом");
+  list->SetItemIndex(0);
+  list->Click();
+  EXPECT_EQ(m().detail_ru_calls, 1);
+  EXPECT_EQ(m().detail_last_source, 11);
+  EXPECT_EQ(m().detail_last_flag1, 0);
+  EXPECT_EQ(m().detail_last_flag2, 1);
+}
+
+TEST_F(SmallWindows, PopupPhraseListOpensTheRussianDetailPage) {
+  fWordPhrase->lbWordPhrase->Items().Add(u"на дом");
+  fWordPhrase->lbWordPhrase->SetItemIndex(0);
+  fWordPhrase->lbWordPhrase->Click();
+  EXPECT_EQ(m().detail_ru_calls, 1);
+  EXPECT_EQ(m().detail_last_source, 12);
+  EXPECT_EQ(m().detail_last_flag2, 1);
+}
+
+TEST_F(SmallWindows, ProgressRunShowsEachStepAndEndsFull) {
+  m().disp_mode = 1;
+  constexpr int kSteps = 4;
+  progress_begin(m(), u"User Dictionary Deletion", u"ユーザ辞書の削除", kSteps);
+  EXPECT_TRUE(f_progress->Visible());
+  EXPECT_EQ(f_progress->Caption(), u"ユーザ辞書の削除");
+  EXPECT_EQ(f_progress->Label1->Caption(), u"0/4");
+  EXPECT_EQ(f_progress->ProgressBar1->Position(), 0);
+  TempDir dir;
+  std::string first_look;
+  for (int k = 1; k <= kSteps; ++k) {
+    progress_step(m(), k, kSteps);
+    // What the window shows now, while the loop still holds the window thread.
+    EXPECT_EQ(f_progress->Label1->Caption(), IntToStr(k) + u"/4");
+    EXPECT_EQ(f_progress->ProgressBar1->Position(), k);
+    const std::string grab = dir.file("step" + std::to_string(k) + ".png");
+    ASSERT_TRUE(f_progress->GrabToPng(grab));
+    if (k == 1) {
+      first_look = TempDir::read(grab);
+    } else if (k == kSteps) {
+      EXPECT_NE(TempDir::read(grab), first_look);
+    }
+  }
+  EXPECT_EQ(f_progress->ProgressBar1->Position(), f_progress->ProgressBar1->Max());
+  progress_end(m());
+  EXPECT_FALSE(f_progress->Visible());
+  EXPECT_EQ(f_progress->Label1->Caption(), u"4/4");
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "tests/search/search_fixture.h"
+
+#include "app/startup.h"
+#include "store/data_file.h"
+
+SearchFixture::SearchFixture() : main_(std::make_unique<TfMain>(nullptr)) {
+  SetDialogService(&dialogs_);
+  // What start-up sets before any search.
+  m().his_rec = 1;
+  m().input_max = 500;
+}
+
+SearchFixture::~SearchFixture() {
+  close_files();
+  main_.reset();
+  SetDialogService(nullptr);
+}
+
+void SearchFixture::close_files() {
+  for (DataHandle& handle : m().fp_main) store_close(handle);
+}
+
+void SearchFixture::install(const dictbuild::Dictionary& dict) {
+  close_files();
+  installation_ = std::make_unique<dictbuild::TempInstallation>(dict);
+  m().install_dir = installation_->dir() + "/";
+  open_main_files(m());
+  build_user_paths(m());
+}
+
+void SearchFixture::install(const std::vector<UnicodeString>& russian_words) {
+  dictbuild::Dictionary dict;
+  for (const UnicodeString& word : russian_words) dict.add(dictbuild::RuHeadword{.text = word, .pos = 1});
+  install(dict);
+}
+
+std::vector<UnicodeString> SearchFixture::assist_rows() const {
+  const TStrings& items = main_->lbAssistSelect->Items();
+  std::vector<UnicodeString> rows;
+  for (int i = 0; i < items.Count(); ++i) rows.push_back(items[i]);
+  return rows;
+}
