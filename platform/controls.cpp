@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/menus.h"
 #include "platform/qt_bridge.h"
+#include "platform/stdctrls.h"
 
 namespace {
 
@@ -207,6 +208,33 @@ bool is_menu_key(TControl* control, TForm* form, TShortCut shortcut) {
 }
 }  // namespace
 
+// Enter and Escape are the form's dialog keys before the focused control sees them: Enter clicks
+// the focused button or else the form's default button, Escape its cancel button (a memo keeps
+// its Enter). True when a button took the key.
+bool is_dialog_key(TWinControl* focused, TForm* form, uint16_t key) {
+  if (!form || (key != VK_RETURN && key != VK_ESCAPE)) return false;
+  if (key == VK_RETURN && dynamic_cast<TMemo*>(focused)) return false;
+  if (auto* button = dynamic_cast<TButton*>(focused); button && key == VK_RETURN) {
+    button->Click();
+    return true;
+  }
+  std::vector<TControl*> pending(1, form);
+  while (!pending.empty()) {
+    TControl* c = pending.back();
+    pending.pop_back();
+    auto* button = dynamic_cast<TButton*>(c);
+    if (button && button->Showing() && button->Enabled() &&
+        (key == VK_RETURN ? button->Default() : button->Cancel())) {
+      button->Click();
+      return true;
+    }
+    if (auto* win = dynamic_cast<TWinControl*>(c)) {
+      for (int i = win->ControlCount() - 1; i >= 0; --i) pending.push_back(win->Controls(i));
+    }
+  }
+  return false;
+}
+
 bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
   watched_widget_ = qobject_cast<QWidget*>(watched);
   auto* win = dynamic_cast<TWinControl*>(control_);
@@ -222,6 +250,10 @@ bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
     TForm* form = GetParentForm(win);
     // Menu shortcuts come first and take the key, as on the platform.
     if (down && key && is_menu_key(win, form, ShortCut(key, shift))) {
+      eat = true;
+      return;
+    }
+    if (down && shift.Empty() && is_dialog_key(win, form, key)) {
       eat = true;
       return;
     }
@@ -272,22 +304,23 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
         Application->Dispatch([&] { handler(control_, mouse_button(me->button()), shift, p.x(), p.y()); });
       }
       if (click_on_release && event->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
-          widget_ && widget_->rect().contains(me->position().toPoint())) {
+          static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
         Fire(control_->OnClick, control_);
       }
-      return false;
+      return passive_mouse;
     }
     case QEvent::MouseButtonDblClick:
       Fire(control_->OnDblClick, control_);
-      return false;
+      return passive_mouse;
     case QEvent::KeyPress: return key_event(watched, event, true);
     case QEvent::KeyRelease: return key_event(watched, event, false);
     case QEvent::FocusIn:
-      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnEnter, win);
+    case QEvent::FocusOut: {
+      // A compound control's inner widget gets the focus after the control itself: one event.
+      auto* win = dynamic_cast<TWinControl*>(control_);
+      if (win && watched == widget_) Fire(event->type() == QEvent::FocusIn ? win->OnEnter : win->OnExit, win);
       return false;
-    case QEvent::FocusOut:
-      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnExit, win);
-      return false;
+    }
     case QEvent::ContextMenu:
       if (TPopupMenu* menu = control_->PopupMenu()) {
         auto* ce = static_cast<QContextMenuEvent*>(event);
@@ -308,7 +341,7 @@ void ControlBridge::CodeEdit(TControl* control, const std::function<void()>& cha
   control->CodeChange(change);
   if (outer && bridge->change_pending) {
     bridge->change_pending = false;
-    if (event) event(control);
+    Fire(event, control);
   }
 }
 
@@ -367,8 +400,9 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent_ && align_ != TAlign::alNone) parent_->Realign();
 }
 
-int TControl::Left() const { return widget_ ? widget_->x() : 0; }
-int TControl::Top() const { return widget_ ? widget_->y() : 0; }
+// A window's position is read as it was set (geometry()); x() would give its frame's corner.
+int TControl::Left() const { return widget_ ? widget_->geometry().x() : 0; }
+int TControl::Top() const { return widget_ ? widget_->geometry().y() : 0; }
 int TControl::Width() const { return widget_ ? widget_->width() : 0; }
 int TControl::Height() const { return widget_ ? widget_->height() : 0; }
 

@@ -69,6 +69,7 @@ TForm::TForm(TComponent* owner, const UnicodeString& name) : TWinControl(owner, 
   TControl::SetVisible(false);
   AttachWidget(window);
   Bridge()->Watch(client);
+  Bridge()->passive_mouse = true;
   window->resize(640, 480);
 }
 

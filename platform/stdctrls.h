@@ -4,7 +4,10 @@
 // Events fired by code: setting an edit's or memo's text fires OnChange; checking a radio button
 // fires its OnClick (unchecking does not); changing a check box's state fires its OnClick; setting
 // a list box's or combo box's item index fires nothing. The user's actions fire the events as
-// usual. Every text is shown as plain text, never as markup.
+// usual. An edit's or memo's OnChange comes through the control's window messages, so an
+// exception escaping it is shown by the exception display and the setter returns; a check box's
+// or radio button's OnClick is called by the setter itself, so an exception passes to the caller.
+// Every text is shown as plain text, never as markup.
 #pragma once
 
 #include <memory>
@@ -31,7 +34,9 @@ class TLabel : public TControl {
   bool auto_size_ = true;
 };
 
-// A push button. The caption's `&` marks its mnemonic.
+// A push button. The caption's `&` marks its mnemonic. Enter pressed in its form clicks the
+// Default button (or the button that has the focus), Escape the Cancel button, before the focused
+// control sees the key.
 class TButton : public TWinControl {
  public:
   TButton(TComponent* owner, TWinControl* parent, const UnicodeString& name);
@@ -273,7 +278,8 @@ class TListBox : public TWinControl {
   void SetItemIndex(int index);
   int Count() const;
   void Clear();
-  int ItemHeight() const { return item_height_; }
+  // The height of a row in pixels: as set, else what the font needs.
+  int ItemHeight() const;
   void SetItemHeight(int height);
   int TopIndex() const;
   void SetTopIndex(int index);
@@ -290,7 +296,7 @@ class TListBox : public TWinControl {
  private:
   class ListItems;
   std::unique_ptr<ListItems> items_;
-  int item_height_ = 16;
+  int item_height_ = 0;
 };
 
 enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList };

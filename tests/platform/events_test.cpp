@@ -46,6 +46,12 @@ class EventsForm : public TForm {
     combo->OnChange = note(u"cbHistory.Change");
     track = new TTrackBar(this, this, u"TrackBar2");
     track->OnChange = note(u"TrackBar2.Change");
+    panel = new TPanel(this, this, u"p_info");
+    panel->SetBounds(0, 0, 200, 60);
+    panel->OnClick = note(u"p_info.Click");
+    label = new TLabel(this, panel, u"l_info");
+    label->SetCaption(u"Найдено: 4");
+    label->OnClick = note(u"l_info.Click");
   }
 
   TNotifyEvent note(const UnicodeString& what) {
@@ -64,6 +70,8 @@ class EventsForm : public TForm {
   TButton* button;
   TComboBox* combo;
   TTrackBar* track;
+  TPanel* panel;
+  TLabel* label;
 };
 
 using Log = std::vector<UnicodeString>;
@@ -112,6 +120,8 @@ const EventCase kEventCases[] = {
   {"code sets a combo box's index",       [](EventsForm& f) { f.combo->SetItemIndex(1); },                {}},
   {"code sets a combo box's text",        [](EventsForm& f) { f.combo->SetText(u"третий"); },             {}},
   {"user chooses a combo box item",       [](EventsForm& f) { UserSelectItem(f.combo, 1); },              {u"cbHistory.Change"}},
+  {"user clicks a label on a panel",      [](EventsForm& f) { UserClick(f.label); },                      {u"l_info.Click"}},
+  {"user clicks the panel",               [](EventsForm& f) { UserClick(f.panel); },                      {u"p_info.Click"}},
   {"code moves a track bar",              [](EventsForm& f) { f.track->SetPosition(3); },                 {u"TrackBar2.Change"}},
 };
 // clang-format on
@@ -154,6 +164,21 @@ TEST(EventSemantics, KeyDownHandlerCanSwallowTheKey) {
   EXPECT_EQ(form.edit->Text(), u"ab");
 }
 
+TEST(EventSemantics, EnterAndEscapeClickTheDefaultAndCancelButtons) {
+  EventsForm form;
+  form.Show();
+  auto* cancel = new TButton(&form, &form, u"b_cancel");
+  cancel->SetCancel(true);
+  cancel->OnClick = form.note(u"b_cancel.Click");
+  UserKey(form.edit, VK_RETURN);
+  EXPECT_EQ(form.log, (Log{u"eInput.KeyDown 13", u"eInput.KeyUp 13"})) << "no default button: the edit has the key";
+  form.log.clear();
+  form.button->SetDefault(true);
+  UserKey(form.edit, VK_RETURN);
+  UserKey(form.edit, VK_ESCAPE);
+  EXPECT_EQ(form.log, (Log{u"b_find.Click", u"eInput.KeyUp 13", u"b_cancel.Click", u"eInput.KeyUp 27"}));
+}
+
 TEST(EventSemantics, MenuShortcutWinsOverTheEditsOwnKey) {
   EventsForm form;
   auto* menu = new TMainMenu(&form, u"MainMenu1");
@@ -190,12 +215,21 @@ TEST(ExceptionDisplay, EscapingExceptionIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(form.log, Log{u"b_find.Click"});
 }
 
-TEST(ExceptionDisplay, ExceptionFromAnEventFiredByCodeReachesTheCaller) {
+TEST(ExceptionDisplay, EventsFiredByCodeFailAsThePlatformsDo) {
   EventsForm form;
+  // An edit's change comes through its window messages: the failure is shown, the setter returns.
   form.edit->OnChange = [](TObject*) { throw EConvertError(u"'x' is not a valid integer value"); };
-  EXPECT_THROW(form.edit->SetText(u"x"), EConvertError);
+  EXPECT_NO_THROW(form.edit->SetText(u"x"));
   EXPECT_EQ(form.edit->Text(), u"x");
-  EXPECT_TRUE(TestDialogs()->Shown().empty());
+  EXPECT_EQ(TestDialogs()->ShownTexts(), Log{u"'x' is not a valid integer value"});
+  // A check box's and a track bar's setters call their handler: the failure reaches the caller.
+  form.check->OnClick = [](TObject*) { throw Exception(u"click failed"); };
+  EXPECT_THROW(form.check->SetChecked(true), Exception);
+  EXPECT_TRUE(form.check->Checked());
+  form.track->OnChange = [](TObject*) { throw Exception(u"change failed"); };
+  EXPECT_THROW(form.track->SetPosition(5), Exception);
+  EXPECT_EQ(form.track->Position(), 5);
+  EXPECT_EQ(TestDialogs()->Shown().size(), 1u);
 }
 
 }  // namespace

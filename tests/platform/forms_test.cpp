@@ -102,6 +102,17 @@ TEST(Forms, ButtonWithModalResultEndsShowModal) {
   SetModalRunner([](TForm& f) { return f.ModalResult() != mrNone ? f.ModalResult() : mrCancel; });
 }
 
+TEST(Forms, WindowPositionReadsBackAsSetWhileShown) {
+  NotingForm form(nullptr);
+  form.SetBounds(200, 50, 333, 473);
+  form.Show();
+  Application->ProcessMessages();
+  EXPECT_EQ((std::vector<int>{form.Left(), form.Top(), form.Width(), form.Height()}),
+            (std::vector<int>{200, 50, 333, 473}));
+  form.SetLeft(0);
+  EXPECT_EQ(form.Left(), 0);
+}
+
 TEST(Forms, ChildrenFollowTheFormFontUntilGivenTheirOwn) {
   TForm form(nullptr, u"fMain");
   auto* panel = new TPanel(&form, &form, u"p_top");
