@@ -332,16 +332,16 @@ void TfMain::build_general_settings_page2() {
   b_ud_reset = place<TButton>(this, p, u"b_ud_reset", 8, 174, 220, 26, u"ユーザ辞書の全クリア");
   b_ud_reset->SetShowHint(true);
   hide(b_ud_reset);
-  m_ud_reset = place<TMemo>(this, p, u"m_ud_reset", 8, 202, 310, 64);
+  m_ud_reset = place<TMemo>(this, p, u"m_ud_reset", 8, 202, 310, 80);
   m_ud_reset->SetReadOnly(true);
   m_ud_reset->SetWordWrap(true);
   hide(m_ud_reset);
 
-  gbMainte = place<TGroupBox>(this, p, u"gbMainte", 4, 272, 150, 40, u"Maintenance");
+  gbMainte = place<TGroupBox>(this, p, u"gbMainte", 4, 288, 150, 40, u"Maintenance");
   rbMainte0 = place<TRadioButton>(this, gbMainte, u"rbMainte0", 4, 16, 60, 18, u"off");
   rbMainte1 = place<TRadioButton>(this, gbMainte, u"rbMainte1", 70, 16, 60, 18, u"on");
   rbMainte0->SetChecked(true);
-  p_mainte1 = place<TPanel>(this, p, u"p_mainte1", 158, 272, 160, 44);
+  p_mainte1 = place<TPanel>(this, p, u"p_mainte1", 158, 288, 160, 44);
   gbOSLangMode = place<TGroupBox>(this, p_mainte1, u"gbOSLangMode", 0, 0, 160, 40, u"OS Language");
   rbOSLangMode0 = place<TRadioButton>(this, gbOSLangMode, u"rbOSLangMode0", 4, 16, 60, 18, u"Ru");
   rbOSLangMode1 = place<TRadioButton>(this, gbOSLangMode, u"rbOSLangMode1", 70, 16, 60, 18, u"Jp");
@@ -349,8 +349,8 @@ void TfMain::build_general_settings_page2() {
   hide(gbOSLangMode);
   hide(p_mainte1);
 
-  lTutorWidth = place<TLabel>(this, p, u"lTutorWidth", 8, 322, 40, 16, u"328");
-  lTutorHeight = place<TLabel>(this, p, u"lTutorHeight", 52, 322, 40, 16, u"478");
+  lTutorWidth = place<TLabel>(this, p, u"lTutorWidth", 8, 338, 40, 16, u"328");
+  lTutorHeight = place<TLabel>(this, p, u"lTutorHeight", 52, 338, 40, 16, u"478");
   hide(lTutorWidth);
   hide(lTutorHeight);
 }

@@ -342,6 +342,8 @@ UnicodeString form_label(int32_t code, bool japanese) {
   return UnicodeString(japanese ? row->japanese : row->russian);
 }
 
+UnicodeString f_form_label(TfMain& m, int32_t code) { return form_label(code, m.disp_mode != 0); }
+
 int32_t f_kind_const(TfMain& m, uint32_t code) {
   (void)m;
   if (code > kStressedPreposition) code -= kStressedPreposition;

@@ -25,6 +25,11 @@
 
 class TfMain;
 
+// Label of word-form code `code` in the display language (m.disp_mode): the Japanese label in
+// Japanese display, the Russian grammatical abbreviation in English display. Callers put it in
+// parentheses of their own.
+UnicodeString f_form_label(TfMain& m, int32_t code);
+
 // Label of word-form code `code`: the Japanese label when `japanese` is set, else the Russian
 // grammatical abbreviation. A variant is labelled as its base code; a code without a label gives
 // "(" + the base code in decimal + ")".

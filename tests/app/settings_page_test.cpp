@@ -55,6 +55,15 @@ TEST_F(SettingsPage, SettingsMenuAlwaysOpensTheFirstSettingsPage) {
   EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_set);
 }
 
+TEST_F(SettingsPage, ExitClosesTheMainWindowThroughItsCloseHandler) {
+  int closes = 0;
+  m().OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+  m().Show();
+  m().mmExit1->Click();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(m().Visible());
+}
+
 TEST_F(SettingsPage, FontSizeChangeRebuildsThePageHead) {
   m().e_font_size->SetText(u"14");
   m().ud_font_size->SetPosition(14);
@@ -102,12 +111,17 @@ TEST_F(SettingsPage, StressEditsAndBarSettleOnEachOther) {
 TEST_F(SettingsPage, StressEditWithoutANumberRaisesTheConversionErrorAndKeepsTheBar) {
   m().TrackBar2->SetPosition(4);
   for (const UnicodeString bad : {u"", u"abc"}) {
-    // A change made by code passes the error on to that code.
-    EXPECT_THROW(m().e_rik->SetText(bad), EConvertError) << UnicodeToUtf8(bad);
+    // The change event's error is shown and the program goes on; the handlers themselves raise it.
+    dialogs_.Reset();
+    m().e_rik->SetText(bad);
+    ASSERT_FALSE(dialogs_.Shown().empty()) << UnicodeToUtf8(bad);
+    EXPECT_EQ(dialogs_.Shown().back().text, u"'" + bad + u"' is not a valid integer value");
+    EXPECT_THROW(m().e_rikChange(nullptr), EConvertError) << UnicodeToUtf8(bad);
     EXPECT_THROW(m().rb_rik0Click(nullptr), EConvertError) << UnicodeToUtf8(bad);
     EXPECT_EQ(m().TrackBar2->Position(), 4);
   }
-  // The user's typing: the dispatcher shows the error and the program goes on.
+  // The user's typing goes the same way.
+  dialogs_.Reset();
   UserType(m().e_rik, u"x");
   EXPECT_EQ(m().e_rik->Text(), u"abcx");
   EXPECT_EQ(m().TrackBar2->Position(), 4);

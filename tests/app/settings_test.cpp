@@ -250,7 +250,8 @@ TEST_F(SettingsTest, WithoutInstallDirNothingIsWrittenAtClose) {
   m.rbDispMode1->SetChecked(true);
   m.disp_mode = 1;
   m.lbHistoryRu->Items().Add(u"дом");
-  w.Close();
+  m.b_cancel->Click();  // "OK" closes the window, whose close handler saves nothing
+  EXPECT_FALSE(m.Visible());
   EXPECT_EQ(read_file(settings_path_), before);
   EXPECT_TRUE(w.dialogs().Shown().empty());
 }

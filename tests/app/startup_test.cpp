@@ -155,4 +155,20 @@ TEST_F(StartupTest, ClosingClosesEveryHandleOnce) {
   EXPECT_TRUE(w.dialogs().Shown().empty());
 }
 
+TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheHistoriesAreStillSaved) {
+  dictbuild::TempInstallation install;
+  MainWindowFixture w(settings_path_);
+  w.SetInstallDir(install.dir());
+  w.Start();
+  w.m().lbHistoryRu->Items().Add(u"дом");
+  // A folder where the settings file was: it cannot be replaced.
+  std::filesystem::remove(settings_path_);
+  std::filesystem::create_directories(settings_path_ + "/inner");
+  w.Close();
+  EXPECT_EQ(w.dialogs().ShownTexts(),
+            std::vector<UnicodeString>{u"FormClose: File " + Utf8ToUnicode(settings_path_) + u" cannot be opened."});
+  EXPECT_EQ(read_file(install.dir() + "/historyr"), "\xEF\xBB\xBFдом\r\n");
+  for (int slot = 0; slot < mf::kCount; ++slot) EXPECT_EQ(w.m().fp_main[slot], nullptr);
+}
+
 }  // namespace

@@ -51,9 +51,14 @@ TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
     m.affix_stem.clear();
     EXPECT_EQ(f_affix_drv(m, c.word, 0, 1), c.result) << UnicodeToUtf8(c.word);
     EXPECT_EQ(m.anal_flags, c.flags) << UnicodeToUtf8(c.word);
-    if (c.flags == 0) EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]") << UnicodeToUtf8(c.word);
-    else EXPECT_EQ(rows_of(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.word);
-    if (!c.stem.empty()) EXPECT_EQ(m.affix_stem, c.stem) << UnicodeToUtf8(c.word);
+    if (c.flags == 0) {
+      EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]") << UnicodeToUtf8(c.word);
+    } else {
+      EXPECT_EQ(rows_of(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.word);
+    }
+    if (!c.stem.empty()) {
+      EXPECT_EQ(m.affix_stem, c.stem) << UnicodeToUtf8(c.word);
+    }
   }
 }
 

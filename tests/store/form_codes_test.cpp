@@ -162,6 +162,18 @@ TEST(FormLabel, VariantAndSuperlativeBoundaries) {
   }
 }
 
+TEST(FormLabel, FollowsTheDisplayLanguageOfTheMainWindow) {
+  TfMain m;
+  struct Case {
+    uint8_t disp_mode;
+    const char16_t* label;
+  };
+  for (const Case& c : {Case{1, u"三人称単数現在"}, Case{0, u"наст.(он)"}, Case{2, u"三人称単数現在"}}) {
+    m.disp_mode = c.disp_mode;
+    EXPECT_EQ(f_form_label(m, 712 + 4096), c.label) << int(c.disp_mode);
+  }
+}
+
 TEST(PrepositionCode, LeadsToTheFixedHeadwordOfThePreposition) {
   struct Case {
     uint32_t code;

@@ -17,8 +17,8 @@ TEST(RussianPosCode, CodeModeGivesTheTwoCharactersAtTheStoredPosition) {
       {0, u"00"}, {1, u"11"}, {2, u"1 "}, {28, u"1A"}, {118, u"61"},
       {157, u"Y5"}, {158, u"5"}, {159, u""}, {255, u""},
   };
+  TfMain m;
   for (const Case& c : cases) {
-    TfMain m;
     m.cur_hin_code = u"keep";
     EXPECT_EQ(f_rhinshi_name(m, c.value, 2), c.code) << "value " << int(c.value);
     EXPECT_EQ(m.cur_hin_code, u"keep") << "value " << int(c.value);
@@ -46,8 +46,8 @@ TEST(RussianPosCode, NamingModesGiveTheNameAndRememberTheCode) {
       {2, 1, u"", u"1 "},
       {159, 0, u"", u""},
   };
+  TfMain m;
   for (const Case& c : cases) {
-    TfMain m;
     m.cur_hin_code = u"old";
     EXPECT_EQ(f_rhinshi_name(m, c.value, c.mode), c.name) << "value " << int(c.value);
     EXPECT_EQ(m.cur_hin_code, c.remembered) << "value " << int(c.value);
