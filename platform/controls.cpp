@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/menus.h"
 #include "platform/qt_bridge.h"
+#include "platform/stdctrls.h"
 
 namespace {
 
@@ -207,6 +208,33 @@ bool is_menu_key(TControl* control, TForm* form, TShortCut shortcut) {
 }
 }  // namespace
 
+// Enter and Escape are the form's dialog keys before the focused control sees them: Enter clicks
+// the focused button or else the form's default button, Escape its cancel button (a memo keeps
+// its Enter). True when a button took the key.
+bool is_dialog_key(TWinControl* focused, TForm* form, uint16_t key) {
+  if (!form || (key != VK_RETURN && key != VK_ESCAPE)) return false;
+  if (key == VK_RETURN && dynamic_cast<TMemo*>(focused)) return false;
+  if (auto* button = dynamic_cast<TButton*>(focused); button && key == VK_RETURN) {
+    button->Click();
+    return true;
+  }
+  std::vector<TControl*> pending(1, form);
+  while (!pending.empty()) {
+    TControl* c = pending.back();
+    pending.pop_back();
+    auto* button = dynamic_cast<TButton*>(c);
+    if (button && button->Showing() && button->Enabled() &&
+        (key == VK_RETURN ? button->Default() : button->Cancel())) {
+      button->Click();
+      return true;
+    }
+    if (auto* win = dynamic_cast<TWinControl*>(c)) {
+      for (int i = win->ControlCount() - 1; i >= 0; --i) pending.push_back(win->Controls(i));
+    }
+  }
+  return false;
+}
+
 bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
   watched_widget_ = qobject_cast<QWidget*>(watched);
   auto* win = dynamic_cast<TWinControl*>(control_);
@@ -222,6 +250,10 @@ bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
     TForm* form = GetParentForm(win);
     // Menu shortcuts come first and take the key, as on the platform.
     if (down && key && is_menu_key(win, form, ShortCut(key, shift))) {
+      eat = true;
+      return;
+    }
+    if (down && shift.Empty() && is_dialog_key(win, form, key)) {
       eat = true;
       return;
     }

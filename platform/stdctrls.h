@@ -34,7 +34,9 @@ class TLabel : public TControl {
   bool auto_size_ = true;
 };
 
-// A push button. The caption's `&` marks its mnemonic.
+// A push button. The caption's `&` marks its mnemonic. Enter pressed in its form clicks the
+// Default button (or the button that has the focus), Escape the Cancel button, before the focused
+// control sees the key.
 class TButton : public TWinControl {
  public:
   TButton(TComponent* owner, TWinControl* parent, const UnicodeString& name);
@@ -276,7 +278,8 @@ class TListBox : public TWinControl {
   void SetItemIndex(int index);
   int Count() const;
   void Clear();
-  int ItemHeight() const { return item_height_; }
+  // The height of a row in pixels: as set, else what the font needs.
+  int ItemHeight() const;
   void SetItemHeight(int height);
   int TopIndex() const;
   void SetTopIndex(int index);
@@ -293,7 +296,7 @@ class TListBox : public TWinControl {
  private:
   class ListItems;
   std::unique_ptr<ListItems> items_;
-  int item_height_ = 16;
+  int item_height_ = 0;
 };
 
 enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList };

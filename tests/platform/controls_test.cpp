@@ -71,6 +71,12 @@ TEST_F(ControlsTest, RadioGroupItemsIndexAndClick) {
   EXPECT_EQ(clicks, 2);
   group->SetColumns(2);
   EXPECT_GT(group->Buttons(3)->Left(), group->Buttons(0)->Left());
+  // The group's handler may change the items while a button's click is running.
+  group->OnClick = [&](TObject*) { group->Items().Add(u"новый"); };
+  UserClick(group->Buttons(0));
+  EXPECT_EQ(group->Items().Count(), 5);
+  EXPECT_EQ(group->ItemIndex(), 0);
+  EXPECT_TRUE(group->Buttons(0)->Checked());
 }
 
 TEST_F(ControlsTest, MemoLinesAndTextStayInStep) {
@@ -118,6 +124,21 @@ TEST_F(ControlsTest, EditClipboardWorkFiresChange) {
   edit->SetReadOnly(true);
   UserType(edit, u"x");
   EXPECT_EQ(edit->Text(), u" мой") << "a read-only edit takes no typing";
+}
+
+TEST_F(ControlsTest, ListBoxRowsTakeTheirHeightAndScroll) {
+  auto* list = new TListBox(&form_, &form_, u"lbWordSelect");
+  list->SetBounds(0, 0, 150, 100);
+  for (int i = 0; i < 50; ++i) list->Items().Add(u"слово " + IntToStr(i));
+  form_.Show();
+  list->SetItemHeight(20);
+  Application->ProcessMessages();
+  EXPECT_EQ(list->ItemHeight(), 20);
+  EXPECT_EQ(list->ItemAtPos(10, 45), 2);
+  list->SetTopIndex(10);
+  EXPECT_EQ(list->TopIndex(), 10);
+  EXPECT_EQ(list->ItemAtPos(10, 5), 10);
+  EXPECT_EQ(list->ItemAtPos(10, 5000), -1);
 }
 
 TEST_F(ControlsTest, CaptionsShowMnemonicsAndPlainText) {

@@ -164,6 +164,21 @@ TEST(EventSemantics, KeyDownHandlerCanSwallowTheKey) {
   EXPECT_EQ(form.edit->Text(), u"ab");
 }
 
+TEST(EventSemantics, EnterAndEscapeClickTheDefaultAndCancelButtons) {
+  EventsForm form;
+  form.Show();
+  auto* cancel = new TButton(&form, &form, u"b_cancel");
+  cancel->SetCancel(true);
+  cancel->OnClick = form.note(u"b_cancel.Click");
+  UserKey(form.edit, VK_RETURN);
+  EXPECT_EQ(form.log, (Log{u"eInput.KeyDown 13", u"eInput.KeyUp 13"})) << "no default button: the edit has the key";
+  form.log.clear();
+  form.button->SetDefault(true);
+  UserKey(form.edit, VK_RETURN);
+  UserKey(form.edit, VK_ESCAPE);
+  EXPECT_EQ(form.log, (Log{u"b_find.Click", u"eInput.KeyUp 13", u"b_cancel.Click", u"eInput.KeyUp 27"}));
+}
+
 TEST(EventSemantics, MenuShortcutWinsOverTheEditsOwnKey) {
   EventsForm form;
   auto* menu = new TMainMenu(&form, u"MainMenu1");
