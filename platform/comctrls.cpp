@@ -132,16 +132,16 @@ void TPageControl::refresh_tabs() {
     }
     bar->setCurrentIndex(current);
   });
-  layout_parts();
+  place_tab_bar();
 }
 
 void TPageControl::Resized() {
-  layout_parts();
+  place_tab_bar();
   TWinControl::Resized();
 }
 
 // The tab bar across the top, the page area below it.
-void TPageControl::layout_parts() {
+void TPageControl::place_tab_bar() {
   QRect r = Widget()->rect();
   QTabBar* bar = tab_bar(tab_bar_);
   int bar_height = bar->count() > 0 ? bar->sizeHint().height() : 0;

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 
@@ -261,10 +262,12 @@ bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
     if (form && form != win && form->KeyPreview() && form->*handler && key) (form->*handler)(form, key, shift);
     if (key && win->*handler) (win->*handler)(win, key, shift);
     if (VirtualKey(ke->key()) != 0 && key == 0) eat = true;
-    if (down && !eat && win->OnKeyPress && text.size() == 1) {
+    bool preview_press = form && form != win && form->KeyPreview() && form->OnKeyPress;
+    if (down && !eat && (win->OnKeyPress || preview_press) && text.size() == 1) {
       char16_t ch = static_cast<char16_t>(text.at(0).unicode());
       const char16_t typed = ch;
-      win->OnKeyPress(win, ch);
+      if (preview_press) form->OnKeyPress(form, ch);
+      if (ch != 0 && win->OnKeyPress) win->OnKeyPress(win, ch);
       if (ch != typed) {
         eat = true;
         replacement = ch;
@@ -491,7 +494,8 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetHint(const UnicodeString& hint) {
   hint_ = hint;
-  if (widget_) widget_->setToolTip(ToQ(hint).toHtmlEscaped());
+  // The hint is plain text: made into markup that shows it as it is.
+  if (widget_) widget_->setToolTip(hint.empty() ? QString() : Qt::convertFromPlainText(ToQ(hint), Qt::WhiteSpaceNormal));
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {

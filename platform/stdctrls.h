@@ -159,14 +159,19 @@ class TMemo : public TWinControl {
   std::unique_ptr<MemoLines> lines_;
 };
 
-// A memo that keeps formatted text. Lines() and Text() are its plain text; LoadFromFile of a
-// rich-text document shows its paragraphs as plain lines.
+// A memo that shows formatted text. Lines() and Text() are its plain text.
 class TRichEdit : public TMemo {
  public:
   TRichEdit(TComponent* owner, TWinControl* parent, const UnicodeString& name);
-  // Loads a rich-text file (its paragraphs become lines); raises EFOpenError when it cannot be read.
+  // Loads a rich-text file: its paragraphs become the lines, shown with their colours, bold,
+  // italic, underline and sizes; a file that is no rich-text document is shown as plain text.
+  // Raises EFOpenError (and keeps what was shown) when the file cannot be read. Fires OnChange.
   void LoadFromFile(const std::string& path);
+  // Writes the lines as a rich-text document; raises EFOpenError when it cannot be written.
   void SaveToFile(const std::string& path) const;
+  // The look of the character at SelStart(): the control's font with that character's colour,
+  // style and size.
+  TFont SelAttributes() const;
 };
 
 // A check box. Changing Checked from code fires OnClick; so does the user's click.

@@ -2,6 +2,7 @@
 // exception that escapes a handler.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ struct EventCase {
   const char* what;
   void (*act)(EventsForm&);
   Log expected;
+  friend void PrintTo(const EventCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class EventSemantics : public testing::TestWithParam<EventCase> {};
@@ -126,7 +128,14 @@ const EventCase kEventCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Controls, EventSemantics, testing::ValuesIn(kEventCases));
+// Each case is named after what it does: "user clicks a button" runs as user_clicks_a_button.
+std::string case_name(const testing::TestParamInfo<EventCase>& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EventSemantics, testing::ValuesIn(kEventCases), case_name);
 
 TEST(EventSemantics, RadioButtonsAreExclusiveWithinTheirParent) {
   EventsForm form;
@@ -162,6 +171,21 @@ TEST(EventSemantics, KeyDownHandlerCanSwallowTheKey) {
   };
   UserType(form.edit, u"axb");
   EXPECT_EQ(form.edit->Text(), u"ab");
+}
+
+TEST(EventSemantics, FormWithKeyPreviewSeesKeysFirstAndMayChangeThem) {
+  EventsForm form;
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { form.log.push_back(u"form.KeyDown " + IntToStr(key)); };
+  form.OnKeyPress = [](TObject*, char16_t& ch) {
+    if (ch == u'q') ch = u'й';  // the form turns a Latin letter into a Cyrillic one
+    if (ch == u'x') ch = 0;     // and drops another
+  };
+  UserType(form.edit, u"qax");
+  EXPECT_EQ(form.edit->Text(), u"йa");
+  ASSERT_GE(form.log.size(), 2u);
+  EXPECT_EQ(form.log[0], u"form.KeyDown 81");
+  EXPECT_EQ(form.log[1], u"eInput.KeyDown 81");
 }
 
 TEST(EventSemantics, EnterAndEscapeClickTheDefaultAndCancelButtons) {

@@ -1,6 +1,7 @@
 // Forms and the application: creation order, closing, modal results, fonts and alignment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -100,6 +101,22 @@ TEST(Forms, ButtonWithModalResultEndsShowModal) {
   EXPECT_TRUE(clicked);
   EXPECT_FALSE(dialog.Showing());
   SetModalRunner([](TForm& f) { return f.ModalResult() != mrNone ? f.ModalResult() : mrCancel; });
+}
+
+TEST(Forms, ShowActivateAndResizeEventsFire) {
+  NotingForm form(nullptr);
+  std::vector<UnicodeString> seen;
+  form.OnShow = [&](TObject*) { seen.push_back(u"show"); };
+  form.OnActivate = [&](TObject*) { seen.push_back(u"activate"); };
+  form.OnResize = [&](TObject*) { seen.push_back(u"resize"); };
+  form.Show();
+  Application->ProcessMessages();
+  seen.erase(std::remove(seen.begin(), seen.end(), u"resize"), seen.end());
+  EXPECT_EQ(seen, (std::vector<UnicodeString>{u"show", u"activate"}));
+  seen.clear();
+  form.SetWidth(form.Width() + 40);
+  Application->ProcessMessages();
+  EXPECT_EQ(seen, std::vector<UnicodeString>{u"resize"});
 }
 
 TEST(Forms, WindowPositionReadsBackAsSetWhileShown) {

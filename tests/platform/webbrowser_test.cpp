@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms.h"
+#include "platform/user_actions.h"
 #include "platform/webbrowser.h"
 #include "tests/support/temp_dir.h"
 
@@ -52,11 +53,15 @@ TEST_F(BrowserTest, FramesetShowsFramesAndLinksOpenInTheNamedFrame) {
   browser_->Navigate(Utf8ToUnicode(dir_.file("sample.htm")));
   EXPECT_EQ(browser_->FrameNames(), (std::vector<UnicodeString>{u"sent", u"dic"}));
   EXPECT_TRUE(shows(browser_->FrameText(u"dic"), u"чтения"));
-  browser_->FollowLink(u"samp3.htm#m1", u"dic", u"sent");
-  EXPECT_TRUE(shows(browser_->FrameText(u"dic"), u"дом — 家"));
+  UserClickLink(browser_, u"samp3.htm#m1", u"sent");
+  EXPECT_TRUE(shows(browser_->FrameText(u"dic"), u"дом — 家")) << "the link's target named the frame";
   EXPECT_TRUE(shows(browser_->FrameText(u"sent"), u"дом")) << "the frame with the link stays";
   EXPECT_EQ(browser_->FrameLocation(u"dic"), u"file://" + Utf8ToUnicode(dir_.file("samp3.htm")) + u"#m1");
   EXPECT_EQ(browser_->LocationURL(), u"file://" + Utf8ToUnicode(dir_.file("sample.htm")));
+  // A link without a target, or with "_self", stays in its own frame.
+  browser_->FollowLink(u"samp1.htm", u"_self", u"dic");
+  EXPECT_TRUE(shows(browser_->FrameText(u"dic"), u"чтения"));
+  EXPECT_EQ(browser_->FrameNames().size(), 2u);
 }
 
 }  // namespace

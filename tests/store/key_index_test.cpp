@@ -110,6 +110,11 @@ TEST_F(KeyIndexTest, DamagedKeysNeverReadPastTheBuffer) {
   // The padded key starts with "да" but is not equal to it.
   EXPECT_EQ(range(u"да", 0), 1);
   EXPECT_EQ(find(u"да"), 0);
+  // A count far larger than the index file: the walk stays inside the entries that are there.
+  write_main("d8_2", be(0x7FFFFFFF, 4) + be(1, 4) + be(0, 4));
+  open_main({mf::d8_2});
+  EXPECT_EQ(range(u"д", 1), 1);
+  EXPECT_EQ(range(u"д", 0), 1);
 }
 
 }  // namespace
