@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/dialogs.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
@@ -14,6 +15,8 @@
 namespace analysis_test {
 
 OpenedInstallation::OpenedInstallation(const dictbuild::Dictionary& dict, TfMain& m) : install_(dict), m_(m) {
+  // Messages go to the scripted dialogs of the test main, whatever an earlier test installed.
+  if (TestDialogs() != nullptr) SetDialogService(TestDialogs());
   const std::string dir = install_.dir() + "/";
   for (int slot = 0; slot < mf::kCount; ++slot) {
     const MainFileEntry& e = main_file_entry(slot);
