@@ -88,10 +88,4 @@ void write_user_file(TfMain& m, const std::string& base, const std::string& byte
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::vector<UnicodeString> rows_of(const TListBox* list) {
-  std::vector<UnicodeString> rows;
-  for (int i = 0; i < list->Items().Count(); ++i) rows.push_back(list->Items().Strings(i));
-  return rows;
-}
-
 }  // namespace analysis_test

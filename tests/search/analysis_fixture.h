@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "tests/support/main_window_fixture.h"
 #include "tools/dictbuild/installation.h"
 #include "tools/dictbuild/model.h"
 
@@ -43,8 +44,5 @@ std::string be_bytes(uint32_t value, int width);
 
 // Writes a user-side file of the installation opened into m (by base name, e.g. "du1_0").
 void write_user_file(TfMain& m, const std::string& base, const std::string& bytes);
-
-// The rows of a list box.
-std::vector<UnicodeString> rows_of(const TListBox* list);
 
 }  // namespace analysis_test

@@ -61,7 +61,7 @@ TEST_F(JpDeinflectionTest, InflectedFormsLeadToTheirDictionaryForms) {
     const int32_t n = s_j_deinfl(m, c.text, c.kind);
     ASSERT_EQ(static_cast<size_t>(n), c.rows.size()) << UnicodeToUtf8(c.text);
     if (n == 0) continue;  // the lists keep the rows of the last search that found something
-    EXPECT_EQ(rows_of(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.text);
+    EXPECT_EQ(list_items(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.text);
     EXPECT_EQ(m.lbSelect->Items().Count(), n);
     for (int32_t i = 0; i < n; ++i) EXPECT_EQ(m.lbSelect->Items().Strings(i), IntToStr(m.hit_ids[i]));
   }
@@ -85,9 +85,9 @@ TEST_F(JpDeinflectionTest, ShowsTheFirstRowOrAnEmptyHeader) {
 
 TEST_F(JpDeinflectionTest, DictionaryWordsAreListedDirectly) {
   EXPECT_EQ(s_j_deinfl(m, u"食べる", kWord), 1);
-  EXPECT_EQ(rows_of(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
+  EXPECT_EQ(list_items(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
   EXPECT_EQ(s_j_deinfl(m, u"たべる", kReading), 1);
-  EXPECT_EQ(rows_of(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
+  EXPECT_EQ(list_items(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
 }
 
 TEST_F(JpDeinflectionTest, AWordSearchLeavesTheReadingClassOfItsHeadword) {
@@ -106,7 +106,7 @@ TEST_F(JpDeinflectionTest, UserHeadwordsOfAReadingFollowTheBuiltInOnes) {
   write_user_file(m, "du61_3", be_bytes(1, 4) + be_bytes(static_cast<uint32_t>(reading), 4) + be_bytes(4, 4));
   m.ud_use = 1;
   EXPECT_EQ(s_j_deinfl(m, u"たべる", kReading), 2);
-  EXPECT_EQ(rows_of(m.lbWordSelect), (std::vector<UnicodeString>{u"食べる [たべる]", u"食べる [たべる]"}));
+  EXPECT_EQ(list_items(m.lbWordSelect), (std::vector<UnicodeString>{u"食べる [たべる]", u"食べる [たべる]"}));
   EXPECT_EQ(m.lbSelect->Items().Strings(1), u"16777218");
   EXPECT_NE(m.lbSelect->Items().Strings(0), u"16777218");
 }
