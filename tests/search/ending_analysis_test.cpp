@@ -113,15 +113,24 @@ TEST_F(EndingAnalysisTest, DirectLookUpListsDictionaryFormsAndStoredForms) {
   EXPECT_EQ(m.word_key_id, 0);
 }
 
-TEST(EndingAnalysisFilterTest, HeadwordsWithAPatternHighByteAreDropped) {
-  TfMain m;
-  const dictbuild::Dictionary dict = sample_dictionary(
-      "ru ко'т | 11 | live=1\n"
-      "ru ки'т | 11 | live=1 | pattern=256\n");
-  OpenedInstallation open(dict, m);
+// Headwords of the tests below: two nouns, one with a pattern high byte, and a plural-only noun.
+class ExtraWordsTest : public EndingAnalysisTest {
+ protected:
+  ExtraWordsTest()
+      : EndingAnalysisTest("ru ко'т | 11 | live=1\n"
+                           "ru ки'т | 11 | live=1 | pattern=256\n"
+                           "ru но'жницы | 14 | live=0\n") {}
+};
+
+TEST_F(ExtraWordsTest, HeadwordsWithAPatternHighByteAreDropped) {
   EXPECT_EQ(f_gb_anal(m, u"котом", 0), 1);
   EXPECT_EQ(f_gb_anal(m, u"китом", 0), 0);
   EXPECT_EQ(m.gb_cand_count, 1);  // the candidate was found, its headword dropped
+}
+
+TEST_F(ExtraWordsTest, ANounIsLookedForInThePluralOnlyWithoutCodes) {
+  EXPECT_EQ(result_words(f_gb_anal(m, u"ножницами", 0)), Words{u"ножницы"});
+  EXPECT_EQ(f_gb_anal(m, u"ножницами", 1), 0);
 }
 
 // A user-dictionary headword on the word "кот": the word key appended to the user files by the
