@@ -29,6 +29,7 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AttachWidget(label);
   Bridge()->click_on_release = true;
+  Bridge()->passive_mouse = true;
 }
 
 void TLabel::SetCaption(const UnicodeString& caption) {

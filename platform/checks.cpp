@@ -86,6 +86,7 @@ TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, const UnicodeString
     : TWinControl(owner, parent, name) {
   auto* box = new QGroupBox;
   AttachWidget(box);
+  Bridge()->passive_mouse = true;
 }
 
 void TGroupBox::SetCaption(const UnicodeString& caption) {
@@ -135,24 +136,29 @@ TRadioButton* TRadioGroup::Buttons(int index) const {
 }
 
 void TRadioGroup::rebuild() {
-  for (TRadioButton* b : buttons_) delete b;
-  buttons_.clear();
-  for (int i = 0; i < items_->Count(); ++i) {
+  // The buttons are reused where they can be: the group's handler may be changing the items from
+  // inside a button's click.
+  while (buttons_.size() > static_cast<size_t>(items_->Count())) {
+    delete buttons_.back();
+    buttons_.pop_back();
+  }
+  while (buttons_.size() < static_cast<size_t>(items_->Count())) {
     auto* b = new TRadioButton(this, this, u"");
-    b->SetCaption(items_->Strings(i));
-    b->OnClick = [this, i](TObject*) {
-      item_index_ = i;
+    int index = static_cast<int>(buttons_.size());
+    b->OnClick = [this, index](TObject*) {
+      item_index_ = index;
       Click();
     };
     buttons_.push_back(b);
   }
   if (item_index_ >= items_->Count()) item_index_ = -1;
-  if (item_index_ >= 0) {
-    // Restoring the check is no choice of anyone's: it fires nothing.
-    TRadioButton* b = buttons_[static_cast<size_t>(item_index_)];
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    TRadioButton* b = buttons_[i];
+    b->SetCaption(items_->Strings(static_cast<int>(i)));
+    // Restoring the checks is no choice of anyone's: it fires nothing.
     auto handler = std::move(b->OnClick);
     b->OnClick = nullptr;
-    b->SetChecked(true);
+    b->SetChecked(static_cast<int>(i) == item_index_);
     b->OnClick = std::move(handler);
   }
   layout_buttons();

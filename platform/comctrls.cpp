@@ -16,6 +16,7 @@
 TTabSheet::TTabSheet(TComponent* owner, TPageControl* page_control, const UnicodeString& name)
     : TWinControl(owner, page_control, name), page_control_(page_control) {
   AttachWidget(new QWidget);
+  Bridge()->passive_mouse = true;
   // A sheet fills its page control's page area; only the active one is shown.
   TControl::SetVisible(false);
   SetAlign(TAlign::alClient);
@@ -131,16 +132,16 @@ void TPageControl::refresh_tabs() {
     }
     bar->setCurrentIndex(current);
   });
-  layout_parts();
+  place_tab_bar();
 }
 
 void TPageControl::Resized() {
-  layout_parts();
+  place_tab_bar();
   TWinControl::Resized();
 }
 
 // The tab bar across the top, the page area below it.
-void TPageControl::layout_parts() {
+void TPageControl::place_tab_bar() {
   QRect r = Widget()->rect();
   QTabBar* bar = tab_bar(tab_bar_);
   int bar_height = bar->count() > 0 ? bar->sizeHint().height() : 0;
@@ -257,6 +258,14 @@ void TUpDown::StepBy(int direction) {
 
 namespace {
 QSlider* slider(const TTrackBar* t) { return static_cast<QSlider*>(t->Widget()); }
+
+// The bar's own setters call its change handler themselves when the position moves, so an
+// exception passes to the caller.
+void move_by_code(TTrackBar* bar, const std::function<void()>& change) {
+  int before = bar->Position();
+  ControlBridge::Silent(bar, change);
+  if (bar->Position() != before && bar->OnChange) bar->OnChange(bar);
+}
 }  // namespace
 
 TTrackBar::TTrackBar(TComponent* owner, TWinControl* parent, const UnicodeString& name)
@@ -272,16 +281,16 @@ TTrackBar::TTrackBar(TComponent* owner, TWinControl* parent, const UnicodeString
 int TTrackBar::Position() const { return slider(this)->value(); }
 
 void TTrackBar::SetPosition(int position) {
-  ControlBridge::CodeEdit(this, [&] { slider(this)->setValue(position); }, OnChange);
+  move_by_code(this, [&] { slider(this)->setValue(position); });
 }
 
 int TTrackBar::Min() const { return slider(this)->minimum(); }
 void TTrackBar::SetMin(int min) {
-  ControlBridge::CodeEdit(this, [&] { slider(this)->setMinimum(min); }, OnChange);
+  move_by_code(this, [&] { slider(this)->setMinimum(min); });
 }
 int TTrackBar::Max() const { return slider(this)->maximum(); }
 void TTrackBar::SetMax(int max) {
-  ControlBridge::CodeEdit(this, [&] { slider(this)->setMaximum(max); }, OnChange);
+  move_by_code(this, [&] { slider(this)->setMaximum(max); });
 }
 int TTrackBar::Frequency() const { return slider(this)->tickInterval(); }
 void TTrackBar::SetFrequency(int frequency) { slider(this)->setTickInterval(frequency); }

@@ -56,7 +56,7 @@ class TPageControl : public TWinControl {
   void add_page(TTabSheet* page);
   void remove_page(TTabSheet* page);
   void refresh_tabs();
-  void layout_parts();
+  void place_tab_bar();
   void show_active();
   void user_chose_tab(int tab_index);
   std::vector<TTabSheet*> pages_;

@@ -1,15 +1,18 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/forms.h"
 #include "platform/menus.h"
 #include "platform/qt_bridge.h"
+#include "platform/stdctrls.h"
 
 namespace {
 
@@ -168,6 +171,19 @@ Qt::KeyboardModifiers ModifiersToQt(TShiftState shift) {
 
 QString MnemonicToQ(const UnicodeString& caption) { return ToQ(caption); }
 
+Qt::CursorShape ToQCursor(TCursor cursor) {
+  switch (cursor) {
+    case TCursor::crHourGlass: return Qt::WaitCursor;
+    case TCursor::crHandPoint: return Qt::PointingHandCursor;
+    case TCursor::crIBeam: return Qt::IBeamCursor;
+    case TCursor::crDefault:
+    case TCursor::crArrow: break;
+  }
+  return Qt::ArrowCursor;
+}
+
+bool Headless() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
 // ---- ControlBridge ----
 
 ControlBridge::ControlBridge(TControl* control, QWidget* widget) : control_(control), widget_(widget) {
@@ -193,6 +209,33 @@ bool is_menu_key(TControl* control, TForm* form, TShortCut shortcut) {
 }
 }  // namespace
 
+// Enter and Escape are the form's dialog keys before the focused control sees them: Enter clicks
+// the focused button or else the form's default button, Escape its cancel button (a memo keeps
+// its Enter). True when a button took the key.
+bool is_dialog_key(TWinControl* focused, TForm* form, uint16_t key) {
+  if (!form || (key != VK_RETURN && key != VK_ESCAPE)) return false;
+  if (key == VK_RETURN && dynamic_cast<TMemo*>(focused)) return false;
+  if (auto* button = dynamic_cast<TButton*>(focused); button && key == VK_RETURN) {
+    button->Click();
+    return true;
+  }
+  std::vector<TControl*> pending(1, form);
+  while (!pending.empty()) {
+    TControl* c = pending.back();
+    pending.pop_back();
+    auto* button = dynamic_cast<TButton*>(c);
+    if (button && button->Showing() && button->Enabled() &&
+        (key == VK_RETURN ? button->Default() : button->Cancel())) {
+      button->Click();
+      return true;
+    }
+    if (auto* win = dynamic_cast<TWinControl*>(c)) {
+      for (int i = win->ControlCount() - 1; i >= 0; --i) pending.push_back(win->Controls(i));
+    }
+  }
+  return false;
+}
+
 bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
   watched_widget_ = qobject_cast<QWidget*>(watched);
   auto* win = dynamic_cast<TWinControl*>(control_);
@@ -211,14 +254,20 @@ bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
       eat = true;
       return;
     }
+    if (down && shift.Empty() && is_dialog_key(win, form, key)) {
+      eat = true;
+      return;
+    }
     TKeyEvent TWinControl::*handler = down ? &TWinControl::OnKeyDown : &TWinControl::OnKeyUp;
     if (form && form != win && form->KeyPreview() && form->*handler && key) (form->*handler)(form, key, shift);
     if (key && win->*handler) (win->*handler)(win, key, shift);
     if (VirtualKey(ke->key()) != 0 && key == 0) eat = true;
-    if (down && !eat && win->OnKeyPress && text.size() == 1) {
+    bool preview_press = form && form != win && form->KeyPreview() && form->OnKeyPress;
+    if (down && !eat && (win->OnKeyPress || preview_press) && text.size() == 1) {
       char16_t ch = static_cast<char16_t>(text.at(0).unicode());
       const char16_t typed = ch;
-      win->OnKeyPress(win, ch);
+      if (preview_press) form->OnKeyPress(form, ch);
+      if (ch != 0 && win->OnKeyPress) win->OnKeyPress(win, ch);
       if (ch != typed) {
         eat = true;
         replacement = ch;
@@ -258,27 +307,29 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
         Application->Dispatch([&] { handler(control_, mouse_button(me->button()), shift, p.x(), p.y()); });
       }
       if (click_on_release && event->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
-          widget_ && widget_->rect().contains(me->position().toPoint())) {
+          static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
         Fire(control_->OnClick, control_);
       }
-      return false;
+      return passive_mouse;
     }
     case QEvent::MouseButtonDblClick:
       Fire(control_->OnDblClick, control_);
-      return false;
+      return passive_mouse;
     case QEvent::KeyPress: return key_event(watched, event, true);
     case QEvent::KeyRelease: return key_event(watched, event, false);
     case QEvent::FocusIn:
-      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnEnter, win);
+    case QEvent::FocusOut: {
+      // A compound control's inner widget gets the focus after the control itself: one event.
+      auto* win = dynamic_cast<TWinControl*>(control_);
+      if (win && watched == widget_) Fire(event->type() == QEvent::FocusIn ? win->OnEnter : win->OnExit, win);
       return false;
-    case QEvent::FocusOut:
-      if (auto* win = dynamic_cast<TWinControl*>(control_)) Fire(win->OnExit, win);
-      return false;
+    }
     case QEvent::ContextMenu:
       if (TPopupMenu* menu = control_->PopupMenu()) {
         auto* ce = static_cast<QContextMenuEvent*>(event);
         menu->SetPopupComponent(control_);
-        menu->Popup(ce->globalPos().x(), ce->globalPos().y());
+        QPoint at = ce->globalPos();
+        Application->Dispatch([&] { menu->Popup(at.x(), at.y()); });
         return true;
       }
       return false;
@@ -293,7 +344,7 @@ void ControlBridge::CodeEdit(TControl* control, const std::function<void()>& cha
   control->CodeChange(change);
   if (outer && bridge->change_pending) {
     bridge->change_pending = false;
-    if (event) event(control);
+    Fire(event, control);
   }
 }
 
@@ -352,8 +403,9 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent_ && align_ != TAlign::alNone) parent_->Realign();
 }
 
-int TControl::Left() const { return widget_ ? widget_->x() : 0; }
-int TControl::Top() const { return widget_ ? widget_->y() : 0; }
+// A window's position is read as it was set (geometry()); x() would give its frame's corner.
+int TControl::Left() const { return widget_ ? widget_->geometry().x() : 0; }
+int TControl::Top() const { return widget_ ? widget_->geometry().y() : 0; }
 int TControl::Width() const { return widget_ ? widget_->width() : 0; }
 int TControl::Height() const { return widget_ ? widget_->height() : 0; }
 
@@ -442,7 +494,8 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetHint(const UnicodeString& hint) {
   hint_ = hint;
-  if (widget_) widget_->setToolTip(ToQ(hint).toHtmlEscaped());
+  // The hint is plain text: made into markup that shows it as it is.
+  if (widget_) widget_->setToolTip(hint.empty() ? QString() : Qt::convertFromPlainText(ToQ(hint), Qt::WhiteSpaceNormal));
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
@@ -450,8 +503,16 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
   if (widget_) widget_->setContextMenuPolicy(menu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
 }
 
+void TControl::SetCursor(TCursor cursor) {
+  cursor_ = cursor;
+  if (!widget_) return;
+  if (cursor == TCursor::crDefault) widget_->unsetCursor();
+  else widget_->setCursor(ToQCursor(cursor));
+}
+
 void TControl::BringToFront() {
   if (!widget_) return;
+  if (widget_->isWindow() && Headless()) return;  // no window manager to ask
   widget_->raise();
   if (widget_->isWindow()) widget_->activateWindow();
 }
@@ -547,36 +608,40 @@ void TWinControl::Realign() {
   auto place = [](TControl* c, int l, int t, int w, int h) { c->Widget()->setGeometry(l, t, std::max(w, 0), std::max(h, 0)); };
 
   // The platform's order: top, bottom, left, right, then the client fills what is left. Controls of
-  // one alignment keep the order of their positions.
-  auto tops = aligned(TAlign::alTop);
-  std::stable_sort(tops.begin(), tops.end(), [](TControl* a, TControl* b) { return a->Top() < b->Top(); });
-  for (TControl* c : tops) {
-    int h = c->Height();
-    place(c, left, top, width, h);
-    top += h, height -= h;
-  }
-  auto bottoms = aligned(TAlign::alBottom);
-  std::stable_sort(bottoms.begin(), bottoms.end(),
-                   [](TControl* a, TControl* b) { return a->Top() + a->Height() > b->Top() + b->Height(); });
-  for (TControl* c : bottoms) {
-    int h = c->Height();
-    place(c, left, top + height - h, width, h);
-    height -= h;
-  }
-  auto lefts = aligned(TAlign::alLeft);
-  std::stable_sort(lefts.begin(), lefts.end(), [](TControl* a, TControl* b) { return a->Left() < b->Left(); });
-  for (TControl* c : lefts) {
-    int w = c->Width();
-    place(c, left, top, w, height);
-    left += w, width -= w;
-  }
-  auto rights = aligned(TAlign::alRight);
-  std::stable_sort(rights.begin(), rights.end(),
-                   [](TControl* a, TControl* b) { return a->Left() + a->Width() > b->Left() + b->Width(); });
-  for (TControl* c : rights) {
-    int w = c->Width();
-    place(c, left + width - w, top, w, height);
-    width -= w;
+  // one alignment keep the order of their positions, counted from their own side.
+  struct Side {
+    TAlign align;
+    bool vertical;  // takes a band of its height across the area (else of its width, down it)
+    bool far;       // from the bottom or right edge
+  };
+  // clang-format off
+  static const Side kSides[] = {
+    {TAlign::alTop,    true,  false},
+    {TAlign::alBottom, true,  true},
+    {TAlign::alLeft,   false, false},
+    {TAlign::alRight,  false, true},
+  };
+  // clang-format on
+  for (const Side& side : kSides) {
+    auto list = aligned(side.align);
+    auto edge = [&side](TControl* c) {
+      int near = side.vertical ? c->Top() : c->Left();
+      int size = side.vertical ? c->Height() : c->Width();
+      return side.far ? -(near + size) : near;
+    };
+    std::stable_sort(list.begin(), list.end(), [&](TControl* a, TControl* b) { return edge(a) < edge(b); });
+    for (TControl* c : list) {
+      int size = side.vertical ? c->Height() : c->Width();
+      if (side.vertical) {
+        place(c, left, side.far ? top + height - size : top, width, size);
+        if (!side.far) top += size;
+        height -= size;
+      } else {
+        place(c, side.far ? left + width - size : left, top, size, height);
+        if (!side.far) left += size;
+        width -= size;
+      }
+    }
   }
   for (TControl* c : aligned(TAlign::alClient)) place(c, left, top, width, height);
   realigning_ = false;

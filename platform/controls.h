@@ -106,6 +106,10 @@ using enum TAlign;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
+// Mouse pointer shapes, for a control or for the whole screen.
+enum class TCursor { crDefault, crHourGlass, crArrow, crHandPoint, crIBeam };
+using enum TCursor;
+
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
@@ -170,6 +174,9 @@ class TControl : public TComponent {
   bool ShowHint() const { return show_hint_; }
   void SetShowHint(bool on) { show_hint_ = on; }
 
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
   TPopupMenu* PopupMenu() const { return popup_menu_; }
   void SetPopupMenu(TPopupMenu* menu);
 
@@ -229,6 +236,7 @@ class TControl : public TComponent {
   UnicodeString hint_;
   bool show_hint_ = false;
   TPopupMenu* popup_menu_ = nullptr;
+  TCursor cursor_ = TCursor::crDefault;
   int code_change_depth_ = 0;
 };
 

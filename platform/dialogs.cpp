@@ -1,8 +1,12 @@
 // The dialog service, the scripted one for tests, and the dialogs that go through it.
 #include "platform/dialogs.h"
 
+#include <cstdio>
+
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -85,6 +89,11 @@ QString qt_filter(const UnicodeString& filter) {
 class QtDialogs : public DialogService {
  public:
   DialogAnswer Show(const DialogRequest& r) override {
+    // Without a screen (a headless run) nobody could answer: the dialog must not wait.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+      std::fprintf(stderr, "dialog without a screen: %s\n", UnicodeToUtf8(r.text).c_str());
+      return ScriptedDialogs::CautiousAnswer(r);
+    }
     switch (r.kind) {
       case TDialogKind::Message:
       case TDialogKind::MessageBox: return message_box(r);
@@ -137,8 +146,14 @@ class QtDialogs : public DialogService {
   }
 
   static DialogAnswer input_box(const DialogRequest& r) {
-    bool ok = false;
-    QString text = QInputDialog::getText(nullptr, ToQ(r.caption), ToQ(r.text), QLineEdit::Normal, ToQ(r.default_text), &ok);
+    QInputDialog dialog;
+    dialog.setWindowTitle(ToQ(r.caption));
+    dialog.setLabelText(ToQ(r.text));
+    dialog.setTextValue(ToQ(r.default_text));
+    // The prompt is plain text, never markup.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    bool ok = dialog.exec() == QDialog::Accepted;
+    QString text = dialog.textValue();
     DialogAnswer a;
     a.accepted = ok;
     a.button = ok ? IDOK : IDCANCEL;
@@ -173,7 +188,11 @@ ScriptedDialogs* g_test_dialogs = nullptr;
 
 }  // namespace
 
-DialogService& CurrentDialogService() { return g_service ? *g_service : g_qt_dialogs; }
+DialogService& CurrentDialogService() {
+  if (g_service) return *g_service;
+  if (g_test_dialogs) return *g_test_dialogs;
+  return g_qt_dialogs;
+}
 void SetDialogService(DialogService* service) { g_service = service; }
 
 ScriptedDialogs* TestDialogs() { return g_test_dialogs; }

@@ -59,9 +59,10 @@ class DialogService {
   virtual DialogAnswer Show(const DialogRequest& request) = 0;
 };
 
-// The service in use (the real, modal one unless another was installed).
+// The service in use: the one installed, else the test main's scripted one, else the real, modal
+// one (which, on a headless display where nobody can answer, gives the cautious answer at once).
 DialogService& CurrentDialogService();
-// Installs `service` (not owned) in place of the current one; nullptr goes back to the real one.
+// Installs `service` (not owned) in place of the current one; nullptr goes back to the default.
 void SetDialogService(DialogService* service);
 
 // A dialog service for tests: answers are queued in order and each dialog takes the next one;

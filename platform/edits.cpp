@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "platform/qt_bridge.h"
@@ -118,7 +119,10 @@ class TMemo::MemoLines : public TStrings {
 
  protected:
   void Inserted(int index) override {
-    if (index == Count() - 1 && Count() > 1) {
+    // A line added at the end is appended when the widget holds exactly the lines before it.
+    QTextDocument* doc = text_edit(memo_)->document();
+    bool in_step = Count() > 1 && doc->blockCount() == Count() - 1 && !doc->lastBlock().text().isEmpty();
+    if (index == Count() - 1 && in_step) {
       push([&] { text_edit(memo_)->appendPlainText(ToQ(Strings(index))); });
     } else {
       Reset();

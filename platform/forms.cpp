@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/menus.h"
@@ -53,6 +54,7 @@ class FormBridge : public QObject {
 // ---- TForm ----
 
 TForm::TForm(TComponent* owner, const UnicodeString& name) : TWinControl(owner, nullptr, name) {
+  Application->Initialize();  // a form needs the toolkit; started here if nobody did yet
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   auto* layout = new QVBoxLayout(window);
@@ -67,6 +69,7 @@ TForm::TForm(TComponent* owner, const UnicodeString& name) : TWinControl(owner, 
   TControl::SetVisible(false);
   AttachWidget(window);
   Bridge()->Watch(client);
+  Bridge()->passive_mouse = true;
   window->resize(640, 480);
 }
 
@@ -79,6 +82,8 @@ TForm::~TForm() {
       Application->HandleException(this);
     }
   }
+  if (auto* app = dynamic_cast<TApplication*>(Owner())) app->form_destroyed(this);
+  if (Application != nullptr && Application != Owner()) Application->form_destroyed(this);
   DestroyComponents();
   form_bridge_.reset();
 }
@@ -115,7 +120,7 @@ void TForm::SetVisible(bool visible) {
     if (area.isValid()) window->move(area.center() - window->rect().center());
   }
   window->show();
-  window->raise();
+  if (!Headless()) window->raise();
   window->activateWindow();
 }
 
@@ -303,6 +308,11 @@ void TApplication::form_created(TForm* form) {
   if (form->OnCreate) Dispatch([form] { form->OnCreate(form); });
 }
 
+void TApplication::form_destroyed(TForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  if (main_form_ == form) main_form_ = nullptr;
+}
+
 void TApplication::Run() {
   Initialize();
   if (main_form_ && show_main_form_ && !terminated_) Dispatch([this] { main_form_->Show(); });
@@ -371,8 +381,5 @@ void TScreen::SetCursor(TCursor cursor) {
   if (QGuiApplication::instance() && cursor_ != TCursor::crDefault) QGuiApplication::restoreOverrideCursor();
   cursor_ = cursor;
   if (!QGuiApplication::instance() || cursor == TCursor::crDefault) return;
-  Qt::CursorShape shape = Qt::ArrowCursor;
-  if (cursor == TCursor::crHourGlass) shape = Qt::WaitCursor;
-  if (cursor == TCursor::crHandPoint) shape = Qt::PointingHandCursor;
-  QGuiApplication::setOverrideCursor(QCursor(shape));
+  QGuiApplication::setOverrideCursor(QCursor(ToQCursor(cursor)));
 }

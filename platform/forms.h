@@ -197,7 +197,10 @@ class TApplication : public TComponent {
   const std::vector<TForm*>& Forms() const { return forms_; }
 
  private:
+  friend class TForm;
   void form_created(TForm* form);
+  // A form destroyed by anyone leaves the application's lists.
+  void form_destroyed(TForm* form);
 
   TForm* main_form_ = nullptr;
   std::vector<TForm*> forms_;
@@ -207,9 +210,6 @@ class TApplication : public TComponent {
 };
 
 extern TApplication* Application;
-
-enum class TCursor { crDefault, crHourGlass, crArrow, crHandPoint };
-using enum TCursor;
 
 // The screen: its size and the cursor shape shown over every window.
 class TScreen : public TObject {

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "platform/qt_bridge.h"
 #include "platform/stdctrls.h"
@@ -27,6 +29,21 @@ class ListClickWatch : public QObject {
     return QObject::event(e);
   }
   bool selection_changed_by_press = false;
+};
+// Gives every row the height the list box was given (0: the font's).
+class RowHeightDelegate : public QStyledItemDelegate {
+ public:
+  explicit RowHeightDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (height > 0) size.setHeight(height);
+    return size;
+  }
+  void set_height(int h) {
+    height = h;
+    Q_EMIT sizeHintChanged(QModelIndex());
+  }
+  int height = 0;
 };
 }  // namespace
 
@@ -64,6 +81,7 @@ TListBox::TListBox(TComponent* owner, TWinControl* parent, const UnicodeString& 
     : TWinControl(owner, parent, name), items_(std::make_unique<ListItems>(this)) {
   auto* list = new QListWidget;
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setItemDelegate(new RowHeightDelegate(list));
   AttachWidget(list);
   Bridge()->Watch(list->viewport());
   auto* watch = new ListClickWatch(list);
@@ -102,7 +120,14 @@ void TListBox::SetItemIndex(int index) {
 int TListBox::Count() const { return items_->Count(); }
 void TListBox::Clear() { items_->Clear(); }
 
-void TListBox::SetItemHeight(int height) { item_height_ = height; }
+int TListBox::ItemHeight() const {
+  return item_height_ > 0 ? item_height_ : list_widget(this)->fontMetrics().height();
+}
+
+void TListBox::SetItemHeight(int height) {
+  item_height_ = std::max(height, 0);
+  static_cast<RowHeightDelegate*>(list_widget(this)->itemDelegate())->set_height(item_height_);
+}
 
 int TListBox::TopIndex() const {
   QListWidgetItem* item = list_widget(this)->itemAt(2, 2);

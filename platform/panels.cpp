@@ -20,6 +20,7 @@ TPanel::TPanel(TComponent* owner, TWinControl* parent, const UnicodeString& name
   caption_label_ = label;
   AttachWidget(frame);
   Bridge()->click_on_release = true;
+  Bridge()->passive_mouse = true;
 }
 
 void TPanel::SetCaption(const UnicodeString& caption) {

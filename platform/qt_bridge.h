@@ -30,6 +30,10 @@ uint16_t VirtualKey(int qt_key);
 int QtKey(uint16_t virtual_key);
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 Qt::KeyboardModifiers ModifiersToQt(TShiftState shift);
+// The toolkit's shape of a pointer.
+Qt::CursorShape ToQCursor(TCursor cursor);
+// True on the headless display used by tests (it has no window manager to raise windows).
+bool Headless();
 // A caption with the platform's "&" mnemonics as Qt writes them (the same marks; "&&" kept).
 QString MnemonicToQ(const UnicodeString& caption);
 
@@ -53,9 +57,14 @@ class ControlBridge : public QObject {
   QWidget* Alive() const { return widget_.data(); }
   // Labels and panels: a press and release over the widget is a click.
   bool click_on_release = false;
+  // Widgets that take no mouse input of their own (labels, panels, group boxes, pages, forms):
+  // their mouse events stop here instead of passing on to the control beneath, so that a click
+  // is the click of the control it lands on only.
+  bool passive_mouse = false;
 
   // Runs a change of the widget made by code. When the change makes the widget signal a change
-  // (see Changed), `event` fires once afterwards, directly: an exception passes to the caller.
+  // (see Changed), `event` fires once afterwards. It fires as the platform's edit controls fire
+  // it, through a window message: an exception escaping it is shown, and the setter returns.
   static void CodeEdit(TControl* control, const std::function<void()>& change, const TNotifyEvent& event);
   // Runs a change made by code that fires no event at all.
   static void Silent(TControl* control, const std::function<void()>& change) { control->CodeChange(change); }

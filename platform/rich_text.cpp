@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 // Destinations whose contents are not text of the document.
 const std::string_view kHiddenDestinations[] = {
-  "fonttbl", "colortbl", "stylesheet", "info", "pict", "object", "header", "footer", "headerl",
+  "fonttbl", "stylesheet", "info", "pict", "object", "header", "footer", "headerl",
   "headerr", "footerl", "footerr", "generator", "listtable", "listoverridetable", "rsidtbl",
   "xmlnstbl", "themedata", "colorschememapping", "datastore", "latentstyles", "mmathPr", "fldinst",
   "filetbl", "revtbl", "pgdsctbl", "bkmkstart", "bkmkend", "nonshppict", "private",
@@ -23,36 +23,53 @@ bool hidden_destination(std::string_view word) {
   return false;
 }
 
+// The look that control words give the text of a group.
+struct Look {
+  int color_index = 0;  // into the colour table; 0 is the automatic colour
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  int half_points = 0;
+};
+
 struct GroupState {
   bool skip = false;
+  bool color_table = false;
   int uc = 1;  // characters that stand in for a \u character, skipped after it
+  Look look;
 };
 
 class RtfReader {
  public:
   explicit RtfReader(std::string_view rtf) : rtf_(rtf) {}
 
-  std::vector<UnicodeString> read() {
+  std::vector<RtfParagraph> read() {
     std::vector<GroupState> stack(1);
     while (pos_ < rtf_.size()) {
       char c = rtf_[pos_++];
       if (c == '{') {
         flush_bytes();
         stack.push_back(stack.back());
+        look_ = stack.back().look;
       } else if (c == '}') {
         flush_bytes();
         if (stack.size() > 1) stack.pop_back();
+        look_ = stack.back().look;
       } else if (c == '\\') {
         control(stack);
+        look_ = stack.back().look;
       } else if (c == '\r' || c == '\n') {
         // Line breaks of the source are not text.
+      } else if (stack.back().color_table) {
+        if (c == ';') end_color();
       } else if (!stack.back().skip) {
         add_byte(c);
       }
     }
     flush_bytes();
-    if (!line_.empty()) lines_.push_back(line_);
-    return lines_;
+    if (!paragraph_.empty()) paragraphs_.push_back(paragraph_);
+    resolve_colors();
+    return paragraphs_;
   }
 
  private:
@@ -78,6 +95,8 @@ class RtfReader {
       has_param = true;
     }
     if (pos_ < rtf_.size() && rtf_[pos_] == ' ') ++pos_;
+    // Text so far keeps the look it had; \'hh bytes in a row are not split (they are symbols).
+    flush_bytes();
     word_control(word, has_param, param, state);
   }
 
@@ -85,7 +104,10 @@ class RtfReader {
     if (c == '*') {
       state.skip = true;
     } else if (c == '\'') {
-      if (pos_ + 2 > rtf_.size()) return;
+      if (pos_ + 2 > rtf_.size()) {
+        pos_ = rtf_.size();  // a byte cut off at the end of a damaged document
+        return;
+      }
       long byte = std::strtol(std::string(rtf_.substr(pos_, 2)).c_str(), nullptr, 16);
       pos_ += 2;
       if (skip_fallback_ > 0) {
@@ -101,10 +123,19 @@ class RtfReader {
   }
 
   void word_control(const std::string& word, bool has_param, long param, GroupState& state) {
+    if (word == "colortbl") {
+      state.color_table = true;
+      return;
+    }
+    if (state.color_table) {
+      color_component(word, static_cast<int>(param));
+      return;
+    }
     if (hidden_destination(word)) {
       state.skip = true;
       return;
     }
+    if (look_control(word, has_param, static_cast<int>(param), state.look)) return;
     if (word == "ansicpg" && has_param) {
       code_page_ = "CP" + std::to_string(param);
       return;
@@ -124,6 +155,41 @@ class RtfReader {
     }
   }
 
+  // The controls that set the look of the text; true when `word` was one.
+  static bool look_control(const std::string& word, bool has_param, int param, Look& look) {
+    bool on = !has_param || param != 0;
+    if (word == "b") look.bold = on;
+    else if (word == "i") look.italic = on;
+    else if (word == "ul") look.underline = on;
+    else if (word == "ulnone") look.underline = false;
+    else if (word == "cf") look.color_index = param;
+    else if (word == "fs") look.half_points = param;
+    else if (word == "plain") look = Look{};
+    else return false;
+    return true;
+  }
+
+  void color_component(const std::string& word, int value) {
+    int shift = word == "red" ? 0 : word == "green" ? 8 : word == "blue" ? 16 : -1;
+    if (shift < 0) return;
+    color_ = (color_ < 0 ? 0 : color_) | ((value & 0xFF) << shift);
+  }
+
+  void end_color() {
+    colors_.push_back(color_);
+    color_ = -1;
+  }
+
+  // Runs carry colour indexes while reading; the table may come after them in a damaged document.
+  void resolve_colors() {
+    for (RtfParagraph& p : paragraphs_) {
+      for (RtfRun& r : p) {
+        int index = r.color;
+        r.color = index > 0 && index < static_cast<int>(colors_.size()) ? colors_[static_cast<size_t>(index)] : -1;
+      }
+    }
+  }
+
   void add_byte(char c) {
     if (skip_fallback_ > 0) {
       --skip_fallback_;
@@ -134,19 +200,35 @@ class RtfReader {
 
   void add_unit(char16_t unit) {
     flush_bytes();
-    line_.push_back(unit);
+    add_text(UnicodeString(1, unit));
+  }
+
+  // Text in the look of the moment: it joins the paragraph's last run when that looks the same.
+  void add_text(const UnicodeString& text) {
+    RtfRun run;
+    run.color = look_.color_index;
+    run.bold = look_.bold;
+    run.italic = look_.italic;
+    run.underline = look_.underline;
+    run.half_points = look_.half_points;
+    if (!paragraph_.empty() && paragraph_.back().same_look(run)) {
+      paragraph_.back().text += text;
+      return;
+    }
+    run.text = text;
+    paragraph_.push_back(run);
   }
 
   void end_line() {
     flush_bytes();
-    lines_.push_back(line_);
-    line_.clear();
+    paragraphs_.push_back(paragraph_);
+    paragraph_.clear();
   }
 
   // Bytes of the document's code page are decoded together, so that two-byte characters stay whole.
   void flush_bytes() {
     if (bytes_.empty()) return;
-    line_ += DecodeCodePage(bytes_, code_page_.c_str());
+    add_text(DecodeCodePage(bytes_, code_page_.c_str()));
     bytes_.clear();
   }
 
@@ -155,13 +237,26 @@ class RtfReader {
   std::string code_page_ = "CP1252";
   std::string bytes_;
   int skip_fallback_ = 0;
-  UnicodeString line_;
-  std::vector<UnicodeString> lines_;
+  Look look_;
+  std::vector<int32_t> colors_;
+  int32_t color_ = -1;
+  RtfParagraph paragraph_;
+  std::vector<RtfParagraph> paragraphs_;
 };
 
 }  // namespace
 
-std::vector<UnicodeString> RtfToLines(std::string_view rtf) { return RtfReader(rtf).read(); }
+std::vector<RtfParagraph> RtfToParagraphs(std::string_view rtf) { return RtfReader(rtf).read(); }
+
+std::vector<UnicodeString> RtfToLines(std::string_view rtf) {
+  std::vector<UnicodeString> lines;
+  for (const RtfParagraph& p : RtfToParagraphs(rtf)) {
+    UnicodeString line;
+    for (const RtfRun& r : p) line += r.text;
+    lines.push_back(line);
+  }
+  return lines;
+}
 
 std::string LinesToRtf(const std::vector<UnicodeString>& lines) {
   std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Tahoma;}}\\uc1\r\n";

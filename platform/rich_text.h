@@ -1,15 +1,34 @@
-// Inside the platform layer only: reading the text of a rich-text (RTF) document.
+// Inside the platform layer only: reading and writing rich-text (RTF) documents.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/strings.h"
 
-// The paragraphs of an RTF document as plain lines: \par and \line end a line, \tab is a tab,
-// \uN and \'hh (in the document's \ansicpg code page) give characters, and the document's tables
-// (fonts, colours, styles, pictures, other hidden parts) are skipped. Damaged input yields what
-// could be read.
+// A stretch of text with one look.
+struct RtfRun {
+  UnicodeString text;
+  int32_t color = -1;    // 0x00BBGGRR from the document's colour table; -1: the control's own
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  int half_points = 0;   // font size in half points; 0: the control's own
+  bool same_look(const RtfRun& o) const {
+    return color == o.color && bold == o.bold && italic == o.italic && underline == o.underline &&
+           half_points == o.half_points;
+  }
+};
+using RtfParagraph = std::vector<RtfRun>;
+
+// The paragraphs of an RTF document: \par and \line end a paragraph, \tab is a tab, \uN and \'hh
+// (in the document's \ansicpg code page) give characters; \b \i \ul \cfN \fsN \plain set the look
+// of the text, group by group; the document's tables (fonts, styles, pictures, other hidden parts)
+// are skipped. Damaged input yields what could be read.
+std::vector<RtfParagraph> RtfToParagraphs(std::string_view rtf);
+// The paragraphs as plain lines.
 std::vector<UnicodeString> RtfToLines(std::string_view rtf);
 // A minimal RTF document holding `lines`, one paragraph each.
 std::string LinesToRtf(const std::vector<UnicodeString>& lines);

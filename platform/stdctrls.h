@@ -4,7 +4,10 @@
 // Events fired by code: setting an edit's or memo's text fires OnChange; checking a radio button
 // fires its OnClick (unchecking does not); changing a check box's state fires its OnClick; setting
 // a list box's or combo box's item index fires nothing. The user's actions fire the events as
-// usual. Every text is shown as plain text, never as markup.
+// usual. An edit's or memo's OnChange comes through the control's window messages, so an
+// exception escaping it is shown by the exception display and the setter returns; a check box's
+// or radio button's OnClick is called by the setter itself, so an exception passes to the caller.
+// Every text is shown as plain text, never as markup.
 #pragma once
 
 #include <memory>
@@ -31,7 +34,9 @@ class TLabel : public TControl {
   bool auto_size_ = true;
 };
 
-// A push button. The caption's `&` marks its mnemonic.
+// A push button. The caption's `&` marks its mnemonic. Enter pressed in its form clicks the
+// Default button (or the button that has the focus), Escape the Cancel button, before the focused
+// control sees the key.
 class TButton : public TWinControl {
  public:
   TButton(TComponent* owner, TWinControl* parent, const UnicodeString& name);
@@ -154,14 +159,19 @@ class TMemo : public TWinControl {
   std::unique_ptr<MemoLines> lines_;
 };
 
-// A memo that keeps formatted text. Lines() and Text() are its plain text; LoadFromFile of a
-// rich-text document shows its paragraphs as plain lines.
+// A memo that shows formatted text. Lines() and Text() are its plain text.
 class TRichEdit : public TMemo {
  public:
   TRichEdit(TComponent* owner, TWinControl* parent, const UnicodeString& name);
-  // Loads a rich-text file (its paragraphs become lines); raises EFOpenError when it cannot be read.
+  // Loads a rich-text file: its paragraphs become the lines, shown with their colours, bold,
+  // italic, underline and sizes; a file that is no rich-text document is shown as plain text.
+  // Raises EFOpenError (and keeps what was shown) when the file cannot be read. Fires OnChange.
   void LoadFromFile(const std::string& path);
+  // Writes the lines as a rich-text document; raises EFOpenError when it cannot be written.
   void SaveToFile(const std::string& path) const;
+  // The look of the character at SelStart(): the control's font with that character's colour,
+  // style and size.
+  TFont SelAttributes() const;
 };
 
 // A check box. Changing Checked from code fires OnClick; so does the user's click.
@@ -273,7 +283,8 @@ class TListBox : public TWinControl {
   void SetItemIndex(int index);
   int Count() const;
   void Clear();
-  int ItemHeight() const { return item_height_; }
+  // The height of a row in pixels: as set, else what the font needs.
+  int ItemHeight() const;
   void SetItemHeight(int height);
   int TopIndex() const;
   void SetTopIndex(int index);
@@ -290,7 +301,7 @@ class TListBox : public TWinControl {
  private:
   class ListItems;
   std::unique_ptr<ListItems> items_;
-  int item_height_ = 16;
+  int item_height_ = 0;
 };
 
 enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList };

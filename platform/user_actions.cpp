@@ -2,7 +2,9 @@
 #include "platform/user_actions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -60,9 +62,16 @@ void send_key(QWidget* w, int qt_key, Qt::KeyboardModifiers mods, const QString&
 
 }  // namespace
 
+// Where a click lands: the middle, or for check boxes and radio buttons their mark at the left
+// (only the mark and the caption take clicks there).
+QPoint click_point(QWidget* w) {
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) return QPoint(std::min(6, w->width() - 1), w->height() / 2);
+  return w->rect().center();
+}
+
 void UserClick(TControl* control) {
   QWidget* w = mouse_target(control);
-  QPoint centre = w->rect().center();
+  QPoint centre = click_point(w);
   send_mouse(w, QEvent::MouseButtonPress, centre, Qt::LeftButton);
   send_mouse(w, QEvent::MouseButtonRelease, centre, Qt::NoButton);
 }

@@ -12,6 +12,7 @@ class TTabSheet;
 class TEdit;
 class TForm;
 class TMenuItem;
+class TWebBrowser;
 
 // A left click in the middle of the control (a check box toggles, a radio button checks, a button
 // presses, a list box selects the item there).
@@ -32,5 +33,8 @@ void UserSelectPage(TPageControl* pages, TTabSheet* page);
 void UserCloseForm(TForm* form);
 // A menu choice or its shortcut typed on the focused window.
 void UserChooseMenu(TMenuItem* item);
+// A click on the link `href` of the page shown in `frame` ("" : the whole browser's page); the
+// link's own target attribute decides where it opens.
+void UserClickLink(TWebBrowser* browser, const UnicodeString& href, const UnicodeString& frame = u"");
 // Lets the toolkit handle what is waiting (paint, timers due).
 void ProcessUserEvents(int milliseconds = 0);

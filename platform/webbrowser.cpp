@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/qt_bridge.h"
+#include "platform/user_actions.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ class BrowserBridge {
     Location loc = href.startsWith(QChar(u'#')) ? Location{base.path, href.mid(1)}
                                                  : parse_location(href, QFileInfo(base.path).absolutePath());
     if (target.isEmpty() && from) target = from->base_target;
+    if (target.compare(QStringLiteral("_self"), Qt::CaseInsensitive) == 0) target.clear();
     Pane* pane = target.isEmpty() ? (frameset_ ? from : nullptr) : find(target);
     if (pane && frameset_) {
       show_in(*pane, loc, read(loc.path));
@@ -126,6 +128,13 @@ class BrowserBridge {
   UnicodeString location() const { return location_.url(); }
   const std::vector<Pane>& panes() const { return panes_; }
   bool frameset() const { return frameset_; }
+
+  // The view showing `frame` ("" : the first), or nullptr.
+  QTextBrowser* view(const UnicodeString& frame) const {
+    if (frame.empty()) return panes_.empty() ? nullptr : panes_.front().view;
+    const Pane* p = pane(frame);
+    return p ? p->view : nullptr;
+  }
 
   const Pane* pane(const UnicodeString& name) const {
     for (const Pane& p : panes_) {
@@ -282,4 +291,8 @@ UnicodeString TWebBrowser::FrameLocation(const UnicodeString& frame) const {
 UnicodeString TWebBrowser::FrameText(const UnicodeString& frame) const {
   const auto* pane = browser_->pane(frame);
   return pane ? FromQ(pane->view->toPlainText()) : UnicodeString();
+}
+
+void UserClickLink(TWebBrowser* browser, const UnicodeString& href, const UnicodeString& frame) {
+  if (QTextBrowser* view = browser->browser_->view(frame)) Q_EMIT view->anchorClicked(QUrl(ToQ(href)));
 }

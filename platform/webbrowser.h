@@ -39,5 +39,6 @@ class TWebBrowser : public TWinControl {
 
  private:
   friend class BrowserBridge;
+  friend void UserClickLink(TWebBrowser*, const UnicodeString&, const UnicodeString&);
   std::unique_ptr<BrowserBridge> browser_;
 };

@@ -65,6 +65,8 @@ class TfDemo : public TForm {
     progress->SetStep(1);
     progress->StepIt();
     progress->StepIt();
+    partner = new TRichEdit(this, words, u"re_impf_word");
+    partner->SetBounds(176, 116, 200, 40);
   }
 
   TMainMenu* menu;
@@ -78,11 +80,15 @@ class TfDemo : public TForm {
   TRadioButton* rbRu;
   TLabel* l_info;
   TProgressBar* progress;
+  TRichEdit* partner;
 };
 
 TEST(DemoForm, GrabsRussianAndJapaneseControlsToPng) {
   TempDir dir;
   auto* form = new TfDemo(nullptr);
+  // A word with its stressed letter in red, as the detail view's partner rows show it.
+  form->partner->LoadFromFile(dir.write("sample", "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}\\fs28\\b "
+                                                  "\\u1076?\\u1077?\\u1083?{\\cf1\\u1072?}\\u1090?\\u1100?\\b0\\par}"));
   form->Show();
   Application->ProcessMessages();
   // The panel is aligned to the top across the client area; the pages fill the rest.

@@ -90,4 +90,14 @@ TEST(Dialogs, FileDialogsSetTheChosenFileOrLeaveItOnCancel) {
   EXPECT_EQ(TestDialogs()->Shown().back().kind, TDialogKind::SaveFile);
 }
 
+TEST(Dialogs, RemovingAnInstalledServiceFallsBackToTheTestScript) {
+  ScriptedDialogs own;
+  SetDialogService(&own);
+  ShowMessage(u"к своему");
+  SetDialogService(nullptr);
+  ShowMessage(u"к общему");
+  EXPECT_EQ(own.ShownTexts(), std::vector<UnicodeString>{u"к своему"});
+  EXPECT_EQ(TestDialogs()->ShownTexts(), std::vector<UnicodeString>{u"к общему"});
+}
+
 }  // namespace

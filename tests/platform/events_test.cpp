@@ -2,6 +2,7 @@
 // exception that escapes a handler.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ class EventsForm : public TForm {
     combo->OnChange = note(u"cbHistory.Change");
     track = new TTrackBar(this, this, u"TrackBar2");
     track->OnChange = note(u"TrackBar2.Change");
+    panel = new TPanel(this, this, u"p_info");
+    panel->SetBounds(0, 0, 200, 60);
+    panel->OnClick = note(u"p_info.Click");
+    label = new TLabel(this, panel, u"l_info");
+    label->SetCaption(u"Найдено: 4");
+    label->OnClick = note(u"l_info.Click");
   }
 
   TNotifyEvent note(const UnicodeString& what) {
@@ -64,6 +71,8 @@ class EventsForm : public TForm {
   TButton* button;
   TComboBox* combo;
   TTrackBar* track;
+  TPanel* panel;
+  TLabel* label;
 };
 
 using Log = std::vector<UnicodeString>;
@@ -72,6 +81,7 @@ struct EventCase {
   const char* what;
   void (*act)(EventsForm&);
   Log expected;
+  friend void PrintTo(const EventCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class EventSemantics : public testing::TestWithParam<EventCase> {};
@@ -112,11 +122,20 @@ const EventCase kEventCases[] = {
   {"code sets a combo box's index",       [](EventsForm& f) { f.combo->SetItemIndex(1); },                {}},
   {"code sets a combo box's text",        [](EventsForm& f) { f.combo->SetText(u"третий"); },             {}},
   {"user chooses a combo box item",       [](EventsForm& f) { UserSelectItem(f.combo, 1); },              {u"cbHistory.Change"}},
+  {"user clicks a label on a panel",      [](EventsForm& f) { UserClick(f.label); },                      {u"l_info.Click"}},
+  {"user clicks the panel",               [](EventsForm& f) { UserClick(f.panel); },                      {u"p_info.Click"}},
   {"code moves a track bar",              [](EventsForm& f) { f.track->SetPosition(3); },                 {u"TrackBar2.Change"}},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Controls, EventSemantics, testing::ValuesIn(kEventCases));
+// Each case is named after what it does: "user clicks a button" runs as user_clicks_a_button.
+std::string case_name(const testing::TestParamInfo<EventCase>& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EventSemantics, testing::ValuesIn(kEventCases), case_name);
 
 TEST(EventSemantics, RadioButtonsAreExclusiveWithinTheirParent) {
   EventsForm form;
@@ -152,6 +171,36 @@ TEST(EventSemantics, KeyDownHandlerCanSwallowTheKey) {
   };
   UserType(form.edit, u"axb");
   EXPECT_EQ(form.edit->Text(), u"ab");
+}
+
+TEST(EventSemantics, FormWithKeyPreviewSeesKeysFirstAndMayChangeThem) {
+  EventsForm form;
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { form.log.push_back(u"form.KeyDown " + IntToStr(key)); };
+  form.OnKeyPress = [](TObject*, char16_t& ch) {
+    if (ch == u'q') ch = u'й';  // the form turns a Latin letter into a Cyrillic one
+    if (ch == u'x') ch = 0;     // and drops another
+  };
+  UserType(form.edit, u"qax");
+  EXPECT_EQ(form.edit->Text(), u"йa");
+  ASSERT_GE(form.log.size(), 2u);
+  EXPECT_EQ(form.log[0], u"form.KeyDown 81");
+  EXPECT_EQ(form.log[1], u"eInput.KeyDown 81");
+}
+
+TEST(EventSemantics, EnterAndEscapeClickTheDefaultAndCancelButtons) {
+  EventsForm form;
+  form.Show();
+  auto* cancel = new TButton(&form, &form, u"b_cancel");
+  cancel->SetCancel(true);
+  cancel->OnClick = form.note(u"b_cancel.Click");
+  UserKey(form.edit, VK_RETURN);
+  EXPECT_EQ(form.log, (Log{u"eInput.KeyDown 13", u"eInput.KeyUp 13"})) << "no default button: the edit has the key";
+  form.log.clear();
+  form.button->SetDefault(true);
+  UserKey(form.edit, VK_RETURN);
+  UserKey(form.edit, VK_ESCAPE);
+  EXPECT_EQ(form.log, (Log{u"b_find.Click", u"eInput.KeyUp 13", u"b_cancel.Click", u"eInput.KeyUp 27"}));
 }
 
 TEST(EventSemantics, MenuShortcutWinsOverTheEditsOwnKey) {
@@ -190,12 +239,21 @@ TEST(ExceptionDisplay, EscapingExceptionIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(form.log, Log{u"b_find.Click"});
 }
 
-TEST(ExceptionDisplay, ExceptionFromAnEventFiredByCodeReachesTheCaller) {
+TEST(ExceptionDisplay, EventsFiredByCodeFailAsThePlatformsDo) {
   EventsForm form;
+  // An edit's change comes through its window messages: the failure is shown, the setter returns.
   form.edit->OnChange = [](TObject*) { throw EConvertError(u"'x' is not a valid integer value"); };
-  EXPECT_THROW(form.edit->SetText(u"x"), EConvertError);
+  EXPECT_NO_THROW(form.edit->SetText(u"x"));
   EXPECT_EQ(form.edit->Text(), u"x");
-  EXPECT_TRUE(TestDialogs()->Shown().empty());
+  EXPECT_EQ(TestDialogs()->ShownTexts(), Log{u"'x' is not a valid integer value"});
+  // A check box's and a track bar's setters call their handler: the failure reaches the caller.
+  form.check->OnClick = [](TObject*) { throw Exception(u"click failed"); };
+  EXPECT_THROW(form.check->SetChecked(true), Exception);
+  EXPECT_TRUE(form.check->Checked());
+  form.track->OnChange = [](TObject*) { throw Exception(u"change failed"); };
+  EXPECT_THROW(form.track->SetPosition(5), Exception);
+  EXPECT_EQ(form.track->Position(), 5);
+  EXPECT_EQ(TestDialogs()->Shown().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Forms and the application: creation order, closing, modal results, fonts and alignment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -55,6 +56,9 @@ TEST(Forms, CreateFormRunsEachCreationHandlerBeforeTheNextForm) {
   ASSERT_EQ(TestDialogs()->Shown().size(), 1u);
   EXPECT_EQ(TestDialogs()->Shown()[0].text, u"creation failed");
   EXPECT_NE(second, nullptr);
+  delete first;
+  EXPECT_EQ(app.MainForm(), nullptr) << "a destroyed form leaves the application";
+  EXPECT_EQ(app.Forms().size(), 1u);
 }
 
 TEST(Forms, CloseActionDecidesWhatHappens) {
@@ -99,6 +103,33 @@ TEST(Forms, ButtonWithModalResultEndsShowModal) {
   SetModalRunner([](TForm& f) { return f.ModalResult() != mrNone ? f.ModalResult() : mrCancel; });
 }
 
+TEST(Forms, ShowActivateAndResizeEventsFire) {
+  NotingForm form(nullptr);
+  std::vector<UnicodeString> seen;
+  form.OnShow = [&](TObject*) { seen.push_back(u"show"); };
+  form.OnActivate = [&](TObject*) { seen.push_back(u"activate"); };
+  form.OnResize = [&](TObject*) { seen.push_back(u"resize"); };
+  form.Show();
+  Application->ProcessMessages();
+  seen.erase(std::remove(seen.begin(), seen.end(), u"resize"), seen.end());
+  EXPECT_EQ(seen, (std::vector<UnicodeString>{u"show", u"activate"}));
+  seen.clear();
+  form.SetWidth(form.Width() + 40);
+  Application->ProcessMessages();
+  EXPECT_EQ(seen, std::vector<UnicodeString>{u"resize"});
+}
+
+TEST(Forms, WindowPositionReadsBackAsSetWhileShown) {
+  NotingForm form(nullptr);
+  form.SetBounds(200, 50, 333, 473);
+  form.Show();
+  Application->ProcessMessages();
+  EXPECT_EQ((std::vector<int>{form.Left(), form.Top(), form.Width(), form.Height()}),
+            (std::vector<int>{200, 50, 333, 473}));
+  form.SetLeft(0);
+  EXPECT_EQ(form.Left(), 0);
+}
+
 TEST(Forms, ChildrenFollowTheFormFontUntilGivenTheirOwn) {
   TForm form(nullptr, u"fMain");
   auto* panel = new TPanel(&form, &form, u"p_top");
@@ -133,6 +164,9 @@ TEST(Forms, AlignedControlsShareTheClientArea) {
   auto* left = new TPanel(&form, &form, u"p_left");
   left->SetWidth(100);
   left->SetAlign(alLeft);
+  auto* right = new TPanel(&form, &form, u"p_right");
+  right->SetWidth(50);
+  right->SetAlign(alRight);
   auto* client = new TPanel(&form, &form, u"p_client");
   client->SetAlign(alClient);
   form.Show();
@@ -141,7 +175,8 @@ TEST(Forms, AlignedControlsShareTheClientArea) {
     int left, top, width, height;
   };
   const Box boxes[] = {
-      {top, 0, 0, 400, 40}, {bottom, 0, 280, 400, 20}, {left, 0, 40, 100, 240}, {client, 100, 40, 300, 240}};
+      {top, 0, 0, 400, 40},    {bottom, 0, 280, 400, 20},  {left, 0, 40, 100, 240},
+      {right, 350, 40, 50, 240}, {client, 100, 40, 250, 240}};
   for (const Box& b : boxes) {
     EXPECT_EQ((std::vector<int>{b.c->Left(), b.c->Top(), b.c->Width(), b.c->Height()}),
               (std::vector<int>{b.left, b.top, b.width, b.height}))

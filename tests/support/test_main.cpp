@@ -4,19 +4,28 @@
 
 #include <cstdlib>
 
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
 
 namespace {
 
-// Each test starts with nothing queued or recorded.
+// A modal form shown in a test closes at once with the result it holds (mrCancel if none).
+int close_modal_at_once(TForm& form) { return form.ModalResult() != mrNone ? form.ModalResult() : mrCancel; }
+
+// Each test starts from the same state: nothing queued or recorded, the real clock, the fake
+// player, and the services of this main, whatever the test before it installed.
 class PlatformReset : public testing::EmptyTestEventListener {
  public:
   explicit PlatformReset(ScriptedDialogs* dialogs) : dialogs_(dialogs) {}
   void OnTestStart(const testing::TestInfo&) override {
     dialogs_->Reset();
+    SetDialogService(dialogs_);
+    fake_media::Install();
     fake_media::ClearCalls();
+    SetModalRunner(close_modal_at_once);
+    UnpinClock();
   }
 
  private:
@@ -34,8 +43,7 @@ int main(int argc, char** argv) {
   SetDialogService(&dialogs);
   SetTestDialogs(&dialogs);
   fake_media::Install();
-  // A modal form shown in a test closes at once with the result it holds (mrCancel if none).
-  SetModalRunner([](TForm& form) { return form.ModalResult() != mrNone ? form.ModalResult() : mrCancel; });
+  SetModalRunner(close_modal_at_once);
 
   testing::UnitTest::GetInstance()->listeners().Append(new PlatformReset(&dialogs));
   return RUN_ALL_TESTS();

@@ -1,0 +1,193 @@
+// Behaviour of single controls: spinners, bars, radio groups, memos, edits' clipboard work, menus.
+#include <gtest/gtest.h>
+
+#include "platform/clipboard.h"
+#include "platform/comctrls.h"
+#include "platform/forms.h"
+#include "platform/menus.h"
+#include "platform/stdctrls.h"
+#include "platform/user_actions.h"
+
+namespace {
+
+class ControlsTest : public testing::Test {
+ protected:
+  ControlsTest() : form_(nullptr, u"fMain") {}
+  TForm form_;
+};
+
+TEST_F(ControlsTest, UpDownClampsAndWritesItsEdit) {
+  auto* edit = new TEdit(&form_, &form_, u"e_font_size");
+  auto* spin = new TUpDown(&form_, &form_, u"ud_font_size");
+  int changes = 0;
+  edit->OnChange = [&](TObject*) { ++changes; };
+  spin->SetMin(8);
+  spin->SetMax(20);
+  spin->SetAssociate(edit);
+  EXPECT_EQ(edit->Text(), u"8") << "the position 0 is clamped into the range";
+  spin->SetPosition(25);
+  EXPECT_EQ(spin->Position(), 20);
+  EXPECT_EQ(edit->Text(), u"20");
+  spin->StepBy(+1);
+  EXPECT_EQ(spin->Position(), 20) << "no step past the end";
+  spin->StepBy(-1);
+  EXPECT_EQ(edit->Text(), u"19");
+  edit->SetText(u"12");
+  EXPECT_EQ(spin->Position(), 12) << "a number typed in the edit counts";
+  edit->SetText(u"abc");
+  EXPECT_EQ(spin->Position(), 19) << "text that is no number leaves the last position";
+  EXPECT_EQ(changes, 5);
+}
+
+TEST_F(ControlsTest, ProgressBarStepsAndStartsAgainPastTheEnd) {
+  auto* bar = new TProgressBar(&form_, &form_, u"ProgressBar1");
+  bar->SetMax(3);
+  bar->SetStep(1);
+  std::vector<int> seen;
+  for (int i = 0; i < 4; ++i) {
+    bar->StepIt();
+    seen.push_back(bar->Position());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 1}));
+}
+
+TEST_F(ControlsTest, RadioGroupItemsIndexAndClick) {
+  auto* group = new TRadioGroup(&form_, &form_, u"rgLevel");
+  group->SetBounds(0, 0, 200, 120);
+  int clicks = 0;
+  group->OnClick = [&](TObject*) { ++clicks; };
+  for (auto s : {u"初級", u"中級", u"上級"}) group->Items().Add(s);
+  EXPECT_EQ(group->ItemIndex(), -1);
+  group->SetItemIndex(1);
+  EXPECT_EQ(clicks, 1) << "setting the index from code checks a button, which clicks";
+  EXPECT_TRUE(group->Buttons(1)->Checked());
+  UserClick(group->Buttons(2));
+  EXPECT_EQ(group->ItemIndex(), 2);
+  EXPECT_FALSE(group->Buttons(1)->Checked());
+  EXPECT_EQ(clicks, 2);
+  group->Items().Add(u"特級");
+  EXPECT_EQ(group->ItemIndex(), 2) << "adding an item keeps the choice";
+  EXPECT_TRUE(group->Buttons(2)->Checked());
+  EXPECT_EQ(clicks, 2);
+  group->SetColumns(2);
+  EXPECT_GT(group->Buttons(3)->Left(), group->Buttons(0)->Left());
+  // The group's handler may change the items while a button's click is running.
+  group->OnClick = [&](TObject*) { group->Items().Add(u"новый"); };
+  UserClick(group->Buttons(0));
+  EXPECT_EQ(group->Items().Count(), 5);
+  EXPECT_EQ(group->ItemIndex(), 0);
+  EXPECT_TRUE(group->Buttons(0)->Checked());
+}
+
+TEST_F(ControlsTest, MemoLinesAndTextStayInStep) {
+  auto* memo = new TMemo(&form_, &form_, u"Memo1");
+  int changes = 0;
+  memo->OnChange = [&](TObject*) { ++changes; };
+  memo->Lines().Add(u"s_find:2111 vstr1=дом");
+  memo->Lines().Add(u"s_find:2112");
+  EXPECT_EQ(memo->Text(), u"s_find:2111 vstr1=дом\r\ns_find:2112");
+  EXPECT_EQ(memo->Lines().Text(), u"s_find:2111 vstr1=дом\r\ns_find:2112\r\n");
+  memo->SetText(u"a\r\nb\nc");
+  EXPECT_EQ(memo->Lines().Count(), 3);
+  EXPECT_EQ(memo->Lines().Strings(2), u"c");
+  memo->Lines().Delete(0);
+  EXPECT_EQ(memo->Text(), u"b\r\nc");
+  Clipboard()->SetAsText(u"вставка");
+  memo->SelectAll();
+  memo->PasteFromClipboard();
+  EXPECT_EQ(memo->Text(), u"вставка");
+  memo->Lines().Clear();
+  EXPECT_EQ(memo->Lines().Count(), 0);
+  EXPECT_EQ(changes, 6);
+  memo->SetText(u"a\r\n");
+  EXPECT_EQ(memo->Lines().Count(), 1) << "a final line break makes no line";
+  memo->Lines().Add(u"b");
+  EXPECT_EQ(memo->Text(), u"a\r\nb");
+}
+
+TEST_F(ControlsTest, EditClipboardWorkFiresChange) {
+  auto* edit = new TEdit(&form_, &form_, u"eInput");
+  std::vector<UnicodeString> seen;
+  edit->OnChange = [&](TObject*) { seen.push_back(edit->Text()); };
+  edit->SetText(u"дом мой");
+  edit->SetSelStart(0);
+  edit->SetSelLength(3);
+  EXPECT_EQ(edit->SelText(), u"дом");
+  edit->CutToClipboard();
+  EXPECT_EQ(Clipboard()->AsText(), u"дом");
+  edit->SelectAll();
+  edit->CopyToClipboard();
+  edit->SetSelStart(edit->Text().size());
+  edit->PasteFromClipboard();
+  edit->Undo();
+  EXPECT_EQ(seen, (std::vector<UnicodeString>{u"дом мой", u" мой", u" мой мой", u" мой"}));
+  edit->SetReadOnly(true);
+  UserType(edit, u"x");
+  EXPECT_EQ(edit->Text(), u" мой") << "a read-only edit takes no typing";
+}
+
+TEST_F(ControlsTest, ListBoxRowsTakeTheirHeightAndScroll) {
+  auto* list = new TListBox(&form_, &form_, u"lbWordSelect");
+  list->SetBounds(0, 0, 150, 100);
+  for (int i = 0; i < 50; ++i) list->Items().Add(u"слово " + IntToStr(i));
+  form_.Show();
+  list->SetItemHeight(20);
+  Application->ProcessMessages();
+  EXPECT_EQ(list->ItemHeight(), 20);
+  EXPECT_EQ(list->ItemAtPos(10, 45), 2);
+  list->SetTopIndex(10);
+  EXPECT_EQ(list->TopIndex(), 10);
+  EXPECT_EQ(list->ItemAtPos(10, 5), 10);
+  EXPECT_EQ(list->ItemAtPos(10, 5000), -1);
+}
+
+TEST_F(ControlsTest, CaptionsShowMnemonicsAndPlainText) {
+  auto* label = new TLabel(&form_, &form_, u"l_word");
+  label->SetCaption(u"&Слово && <b>текст</b>");
+  EXPECT_EQ(label->Caption(), u"&Слово && <b>текст</b>") << "the caption is kept as given";
+  auto* list = new TListBox(&form_, &form_, u"lbWordSelect");
+  list->Items().Add(u"<i>не курсив</i>");
+  EXPECT_EQ(list->Items().Strings(0), u"<i>не курсив</i>");
+}
+
+TEST(Menus, ShortcutsHaveTheirTextsBothWays) {
+  struct Case {
+    uint16_t key;
+    TShiftState shift;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {'Z', {ssCtrl}, u"Ctrl+Z"}, {'F', {ssCtrl}, u"Ctrl+F"}, {VK_F4, {}, u"F4"},
+      {VK_F7, {}, u"F7"},         {'A', {ssShift, ssCtrl}, u"Shift+Ctrl+A"}, {VK_DELETE, {}, u"Del"},
+  };
+  for (const Case& c : cases) {
+    TShortCut s = ShortCut(c.key, c.shift);
+    EXPECT_EQ(ShortCutToText(s), c.text);
+    EXPECT_EQ(TextToShortCut(c.text), s) << UnicodeToUtf8(c.text);
+  }
+  EXPECT_EQ(TextToShortCut(u"Ctrl+Nonsense"), 0u);
+}
+
+TEST(Menus, ItemsClickOnlyWhenEnabledAndShortcutsFindThem) {
+  TForm form(nullptr, u"fMain");
+  auto* menu = new TMainMenu(&form, u"MainMenu1");
+  auto* file = new TMenuItem(&form, menu->Items(), u"mmFile");
+  auto* find = new TMenuItem(&form, file, u"mmFind");
+  find->SetShortCut(ShortCut(VK_F5, {}));
+  int runs = 0;
+  find->OnClick = [&](TObject*) { ++runs; };
+  EXPECT_TRUE(menu->IsShortCut(ShortCut(VK_F5, {})));
+  EXPECT_FALSE(menu->IsShortCut(ShortCut(VK_F6, {})));
+  UserChooseMenu(find);
+  find->SetEnabled(false);
+  find->Click();
+  UserChooseMenu(find);
+  EXPECT_FALSE(menu->IsShortCut(ShortCut(VK_F5, {})));
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(file->Count(), 1);
+  EXPECT_EQ(find->Parent(), file);
+  delete find;
+  EXPECT_EQ(file->Count(), 0);
+}
+
+}  // namespace
