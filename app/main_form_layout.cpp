@@ -22,9 +22,9 @@ T* place(TfMain* form, TWinControl* parent, const char16_t* name, int left, int 
 template <class T>
 T* align(TfMain* form, TWinControl* parent, const char16_t* name, TAlign where, int size = 0) {
   T* control = new T(form, parent, name);
+  control->SetAlign(where);
   if (where == alTop || where == alBottom) control->SetHeight(size);
   if (where == alLeft || where == alRight) control->SetWidth(size);
-  control->SetAlign(where);
   return control;
 }
 
@@ -126,18 +126,18 @@ void TfMain::build_search_page() {
 
   p_input = align<TPanel>(this, ts_find, u"p_input", alTop, 68);
   p_input1 = align<TPanel>(this, p_input, u"p_input1", alTop, 68);
-  eInput = place<TEdit>(this, p_input1, u"eInput", 4, 4, 228, 28);
+  eInput = place<TEdit>(this, p_input1, u"eInput", 4, 2, 228, 26);
   eInput->Font().SetName(u"Arial");
   eInput->Font().SetHeight(-21);
   eInput->Font().SetCharset(RUSSIAN_CHARSET);
   eInput->SetPopupMenu(PopupMenu1);
-  SpeedButton1 = place<TSpeedButton>(this, p_input1, u"SpeedButton1", 234, 4, 30, 28, u"KB");
+  SpeedButton1 = place<TSpeedButton>(this, p_input1, u"SpeedButton1", 234, 2, 30, 26, u"KB");
   SpeedButton1->SetShowHint(true);
-  bFind = place<TButton>(this, p_input1, u"bFind", 266, 4, 58, 28, u"検索");
+  bFind = place<TButton>(this, p_input1, u"bFind", 266, 2, 58, 26, u"検索");
   bFind->SetShowHint(true);
-  gbInputMode = place<TGroupBox>(this, p_input1, u"gbInputMode", 2, 32, 92, 34, u"入力言語");
-  rbInputMode0 = place<TRadioButton>(this, gbInputMode, u"rbInputMode0", 4, 0, 42, 18, u"Rs");
-  rbInputMode1 = place<TRadioButton>(this, gbInputMode, u"rbInputMode1", 46, 0, 42, 18, u"Jp");
+  gbInputMode = place<TGroupBox>(this, p_input1, u"gbInputMode", 2, 28, 92, 38, u"入力言語");
+  rbInputMode0 = place<TRadioButton>(this, gbInputMode, u"rbInputMode0", 4, 16, 42, 18, u"Rs");
+  rbInputMode1 = place<TRadioButton>(this, gbInputMode, u"rbInputMode1", 46, 16, 42, 18, u"Jp");
   rbInputMode0->SetChecked(true);
   cb_yomi = place<TCheckBox>(this, p_input1, u"cb_yomi", 98, 44, 52, 18, u"読み");
   cb_yomi->SetShowHint(true);
@@ -145,23 +145,23 @@ void TfMain::build_search_page() {
   cb_pred->SetChecked(true);
   b_tutor = place<TButton>(this, p_input1, u"b_tutor", 208, 40, 46, 24, u"演習");
   b_tutor->SetShowHint(true);
-  l_select = place<TLabel>(this, p_input1, u"l_select", 258, 46, 40, 16, u"選択欄");
-  lbSelA = place<TLabel>(this, p_input1, u"lbSelA", 298, 46, 30, 16, u"[0/0]");
+  l_select = place<TLabel>(this, p_input1, u"l_select", 256, 46, 36, 16, u"選択欄");
+  lbSelA = place<TLabel>(this, p_input1, u"lbSelA", 292, 46, 38, 16, u"[0/0]");
   lbWordSelect = align<TListBox>(this, p_input, u"lbWordSelect", alClient);
   lbSelect = place<TListBox>(this, p_input, u"lbSelect", 0, 0, 10, 10);
   hide(lbSelect);
 
   p_btn_list = align<TPanel>(this, ts_find, u"p_btn_list", alTop, 28);
-  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 66, 24, u"詳細全表示");
+  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 64, 24, u"詳細全表示");
   b_detail->SetShowHint(true);
-  b_impf_word = place<TButton>(this, p_btn_list, u"b_impf_word", 70, 2, 58, 24, u"完了体動詞");
-  b_tan_gen = place<TButton>(this, p_btn_list, u"b_tan_gen", 130, 2, 46, 24, u"関連語");
-  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 178, 2, 50, 24, u"変化形");
+  b_impf_word = place<TButton>(this, p_btn_list, u"b_impf_word", 67, 2, 62, 24, u"完了体動詞");
+  b_tan_gen = place<TButton>(this, p_btn_list, u"b_tan_gen", 130, 2, 44, 24, u"関連語");
+  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 175, 2, 62, 24, u"変化形");
   b_henka->SetShowHint(true);
-  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 230, 2, 44, 24, u"音声");
+  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 238, 2, 40, 24, u"音声");
   b_voice->SetShowHint(true);
   b_voice->SetEnabled(false);
-  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 276, 2, 48, 24, u"別窓");
+  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 279, 2, 52, 24, u"別窓");
   b_sep->SetShowHint(true);
   lPrePos = place<TLabel>(this, p_btn_list, u"lPrePos", 0, 0, 10, 10, u"0");
   hide(lPrePos);
@@ -249,52 +249,52 @@ void TfMain::build_general_settings_page() {
   TTabSheet* p = ts_set0;
 
   gbDispMode = place<TGroupBox>(this, p, u"gbDispMode", 4, 2, 150, 40, u"表示モード");
-  rbDispMode0 = place<TRadioButton>(this, gbDispMode, u"rbDispMode0", 4, 0, 70, 18, u"英語");
-  rbDispMode1 = place<TRadioButton>(this, gbDispMode, u"rbDispMode1", 76, 0, 70, 18, u"日本語");
+  rbDispMode0 = place<TRadioButton>(this, gbDispMode, u"rbDispMode0", 4, 16, 70, 18, u"英語");
+  rbDispMode1 = place<TRadioButton>(this, gbDispMode, u"rbDispMode1", 76, 16, 70, 18, u"日本語");
   rbDispMode1->SetChecked(true);
-  gbExerciseSound = place<TGroupBox>(this, p, u"gbExerciseSound", 158, 2, 160, 40, u"演習時の音声使用");
-  rbExerciseSound0 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound0", 4, 0, 50, 18, u"音声無");
-  rbExerciseSound1 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound1", 54, 0, 50, 18, u"音声有");
-  rbExerciseSound2 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound2", 104, 0, 54, 18, u"音声+回答");
-  rbExerciseSound0->SetChecked(true);
-  gbDisplayScale = place<TGroupBox>(this, p, u"gbDisplayScale", 4, 44, 150, 40, u"表示スケール");
-  rbDisplayScale0 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale0", 4, 0, 48, 18, u"100%");
-  rbDisplayScale1 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale1", 52, 0, 48, 18, u"125%");
-  rbDisplayScale2 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale2", 100, 0, 48, 18, u"150%");
-  rbDisplayScale0->SetChecked(true);
-  gbResultMode = place<TGroupBox>(this, p, u"gbResultMode", 158, 44, 160, 40, u"検索結果の表示");
-  rbResultMode0 = place<TRadioButton>(this, gbResultMode, u"rbResultMode0", 4, 0, 60, 18, u"変更なし");
-  rbResultMode1 = place<TRadioButton>(this, gbResultMode, u"rbResultMode1", 64, 0, 44, 18, u"詳細");
-  rbResultMode2 = place<TRadioButton>(this, gbResultMode, u"rbResultMode2", 108, 0, 50, 18, u"リスト");
-  rbResultMode1->SetChecked(true);
-  gbPhraseList = place<TGroupBox>(this, p, u"gbPhraseList", 4, 86, 150, 40, u"関連熟語リストの作成");
-  rbPhraseList0 = place<TRadioButton>(this, gbPhraseList, u"rbPhraseList0", 4, 0, 70, 18, u"しない");
-  rbPhraseList1 = place<TRadioButton>(this, gbPhraseList, u"rbPhraseList1", 76, 0, 70, 18, u"する");
+  gbPhraseList = place<TGroupBox>(this, p, u"gbPhraseList", 158, 2, 160, 40, u"関連熟語リストの作成");
+  rbPhraseList0 = place<TRadioButton>(this, gbPhraseList, u"rbPhraseList0", 4, 16, 76, 18, u"しない");
+  rbPhraseList1 = place<TRadioButton>(this, gbPhraseList, u"rbPhraseList1", 80, 16, 76, 18, u"する");
   rbPhraseList1->SetChecked(true);
+  gbExerciseSound = place<TGroupBox>(this, p, u"gbExerciseSound", 4, 44, 314, 40, u"演習時の音声使用");
+  rbExerciseSound0 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound0", 4, 16, 96, 18, u"音声無");
+  rbExerciseSound1 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound1", 104, 16, 96, 18, u"音声有");
+  rbExerciseSound2 = place<TRadioButton>(this, gbExerciseSound, u"rbExerciseSound2", 204, 16, 106, 18, u"音声+回答");
+  rbExerciseSound0->SetChecked(true);
+  gbResultMode = place<TGroupBox>(this, p, u"gbResultMode", 4, 86, 314, 40, u"検索結果の表示");
+  rbResultMode0 = place<TRadioButton>(this, gbResultMode, u"rbResultMode0", 4, 16, 96, 18, u"変更なし");
+  rbResultMode1 = place<TRadioButton>(this, gbResultMode, u"rbResultMode1", 104, 16, 96, 18, u"詳細");
+  rbResultMode2 = place<TRadioButton>(this, gbResultMode, u"rbResultMode2", 204, 16, 106, 18, u"リスト");
+  rbResultMode1->SetChecked(true);
+  gbDisplayScale = place<TGroupBox>(this, p, u"gbDisplayScale", 4, 128, 220, 40, u"表示スケール");
+  rbDisplayScale0 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale0", 4, 16, 68, 18, u"100%");
+  rbDisplayScale1 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale1", 74, 16, 68, 18, u"125%");
+  rbDisplayScale2 = place<TRadioButton>(this, gbDisplayScale, u"rbDisplayScale2", 144, 16, 68, 18, u"150%");
+  rbDisplayScale0->SetChecked(true);
 
-  l_disp_detail = place<TLabel>(this, p, u"l_disp_detail", 4, 132, 300, 16, u"詳細欄の表示");
-  cbAllPhrase = place<TCheckBox>(this, p, u"cbAllPhrase", 8, 150, 300, 18, u"全関連熟語の表示");
-  e_max_phrase = place<TEdit>(this, p, u"e_max_phrase", 8, 170, 40, 22);
+  l_disp_detail = place<TLabel>(this, p, u"l_disp_detail", 4, 172, 300, 16, u"詳細欄の表示");
+  cbAllPhrase = place<TCheckBox>(this, p, u"cbAllPhrase", 8, 190, 300, 18, u"全関連熟語の表示");
+  e_max_phrase = place<TEdit>(this, p, u"e_max_phrase", 8, 210, 40, 22);
   ud_max_phrase = spinner(this, p, u"ud_max_phrase", e_max_phrase, 0, 100, 5);
-  l_max_phrase = place<TLabel>(this, p, u"l_max_phrase", 70, 173, 240, 16, u"<- 関連熟語の最大表示数");
-  cbAllSample = place<TCheckBox>(this, p, u"cbAllSample", 8, 196, 300, 18, u"全文例の表示");
-  e_max_sample = place<TEdit>(this, p, u"e_max_sample", 8, 216, 40, 22);
+  l_max_phrase = place<TLabel>(this, p, u"l_max_phrase", 70, 213, 240, 16, u"<- 関連熟語の最大表示数");
+  cbAllSample = place<TCheckBox>(this, p, u"cbAllSample", 8, 236, 300, 18, u"全文例の表示");
+  e_max_sample = place<TEdit>(this, p, u"e_max_sample", 8, 256, 40, 22);
   ud_max_sample = spinner(this, p, u"ud_max_sample", e_max_sample, 0, 100, 5);
-  l_max_sample = place<TLabel>(this, p, u"l_max_sample", 70, 219, 240, 16, u"<- 文例の最大表示数");
+  l_max_sample = place<TLabel>(this, p, u"l_max_sample", 70, 259, 240, 16, u"<- 文例の最大表示数");
 
-  l_his_max = place<TLabel>(this, p, u"l_his_max", 4, 246, 200, 16, u"最大履歴数");
-  l_his_max_rus = place<TLabel>(this, p, u"l_his_max_rus", 8, 268, 52, 16, u"ロシア語");
-  e_his_max_rus = place<TEdit>(this, p, u"e_his_max_rus", 60, 265, 40, 22);
+  l_his_max = place<TLabel>(this, p, u"l_his_max", 4, 286, 200, 16, u"最大履歴数");
+  l_his_max_rus = place<TLabel>(this, p, u"l_his_max_rus", 8, 308, 50, 16, u"ロシア語");
+  e_his_max_rus = place<TEdit>(this, p, u"e_his_max_rus", 58, 305, 40, 22);
   ud_his_max_rus = spinner(this, p, u"ud_his_max_rus", e_his_max_rus, 10, 2000, 30);
-  l_his_max_jpn = place<TLabel>(this, p, u"l_his_max_jpn", 122, 268, 46, 16, u"日本語");
-  e_his_max_jpn = place<TEdit>(this, p, u"e_his_max_jpn", 168, 265, 40, 22);
+  l_his_max_jpn = place<TLabel>(this, p, u"l_his_max_jpn", 118, 308, 56, 16, u"日本語");
+  e_his_max_jpn = place<TEdit>(this, p, u"e_his_max_jpn", 174, 305, 40, 22);
   ud_his_max_jpn = spinner(this, p, u"ud_his_max_jpn", e_his_max_jpn, 10, 2000, 30);
-  l_his_max_yomi = place<TLabel>(this, p, u"l_his_max_yomi", 230, 268, 34, 16, u"読み");
-  e_his_max_yomi = place<TEdit>(this, p, u"e_his_max_yomi", 264, 265, 40, 22);
+  l_his_max_yomi = place<TLabel>(this, p, u"l_his_max_yomi", 234, 308, 34, 16, u"読み");
+  e_his_max_yomi = place<TEdit>(this, p, u"e_his_max_yomi", 268, 305, 40, 22);
   ud_his_max_yomi = spinner(this, p, u"ud_his_max_yomi", e_his_max_yomi, 10, 2000, 30);
 
-  l_font_size = place<TLabel>(this, p, u"l_font_size", 4, 298, 170, 16, u"詳細表示フォントサイズ");
-  e_font_size = place<TEdit>(this, p, u"e_font_size", 176, 295, 40, 22);
+  l_font_size = place<TLabel>(this, p, u"l_font_size", 4, 338, 170, 16, u"詳細表示フォントサイズ");
+  e_font_size = place<TEdit>(this, p, u"e_font_size", 176, 335, 40, 22);
   ud_font_size = spinner(this, p, u"ud_font_size", e_font_size, 10, 2000, 10);
 }
 
@@ -303,54 +303,54 @@ void TfMain::build_general_settings_page2() {
   TTabSheet* p = ts_set01;
 
   gbTouchPad = place<TGroupBox>(this, p, u"gbTouchPad", 4, 2, 150, 40, u"タッチパッド");
-  rbTouchPad0 = place<TRadioButton>(this, gbTouchPad, u"rbTouchPad0", 4, 0, 60, 18, u"無");
-  rbTouchPad1 = place<TRadioButton>(this, gbTouchPad, u"rbTouchPad1", 70, 0, 60, 18, u"有");
+  rbTouchPad0 = place<TRadioButton>(this, gbTouchPad, u"rbTouchPad0", 4, 16, 60, 18, u"無");
+  rbTouchPad1 = place<TRadioButton>(this, gbTouchPad, u"rbTouchPad1", 70, 16, 60, 18, u"有");
   rbTouchPad0->SetChecked(true);
-  gbPrepos = place<TGroupBox>(this, p, u"gbPrepos", 158, 2, 160, 40, u"前置詞の関連熟語リスト作成");
-  rbPrepos0 = place<TRadioButton>(this, gbPrepos, u"rbPrepos0", 4, 0, 70, 18, u"しない");
-  rbPrepos1 = place<TRadioButton>(this, gbPrepos, u"rbPrepos1", 80, 0, 70, 18, u"する");
+  gbPrepos = place<TGroupBox>(this, p, u"gbPrepos", 4, 44, 314, 40, u"前置詞の関連熟語リスト作成");
+  rbPrepos0 = place<TRadioButton>(this, gbPrepos, u"rbPrepos0", 4, 16, 70, 18, u"しない");
+  rbPrepos1 = place<TRadioButton>(this, gbPrepos, u"rbPrepos1", 104, 16, 70, 18, u"する");
   rbPrepos0->SetChecked(true);
-  gbAhead = place<TGroupBox>(this, p, u"gbAhead", 4, 44, 314, 40, u"ロシア語先読み入力対象語");
-  rbAhead0 = place<TRadioButton>(this, gbAhead, u"rbAhead0", 4, 0, 140, 18, u"見出語のみ");
-  rbAhead1 = place<TRadioButton>(this, gbAhead, u"rbAhead1", 150, 0, 140, 18, u"全変化形");
+  gbAhead = place<TGroupBox>(this, p, u"gbAhead", 4, 86, 314, 40, u"ロシア語先読み入力対象語");
+  rbAhead0 = place<TRadioButton>(this, gbAhead, u"rbAhead0", 4, 16, 140, 18, u"見出語のみ");
+  rbAhead1 = place<TRadioButton>(this, gbAhead, u"rbAhead1", 150, 16, 140, 18, u"全変化形");
   rbAhead1->SetChecked(true);
   hide(gbAhead);
-  gbSpell = place<TGroupBox>(this, p, u"gbSpell", 4, 44, 314, 40, u"ロシア語入力間違い修正");
-  rbSpell0 = place<TRadioButton>(this, gbSpell, u"rbSpell0", 4, 0, 140, 18, u"しない (OFF)");
-  rbSpell1 = place<TRadioButton>(this, gbSpell, u"rbSpell1", 150, 0, 140, 18, u"する （ON)");
+  gbSpell = place<TGroupBox>(this, p, u"gbSpell", 4, 86, 314, 40, u"ロシア語入力間違い修正");
+  rbSpell0 = place<TRadioButton>(this, gbSpell, u"rbSpell0", 4, 16, 140, 18, u"しない (OFF)");
+  rbSpell1 = place<TRadioButton>(this, gbSpell, u"rbSpell1", 150, 16, 140, 18, u"する （ON)");
   rbSpell1->SetChecked(true);
   hide(gbSpell);
 
-  cbConstNotForm = place<TCheckBox>(this, p, u"cbConstNotForm", 8, 48, 310, 18, u"不変化名詞の変化形名称は表示しない");
+  cbConstNotForm = place<TCheckBox>(this, p, u"cbConstNotForm", 8, 90, 310, 18, u"不変化名詞の変化形名称は表示しない");
   cbConstNotForm->SetChecked(true);
-  cbAnalForm = place<TCheckBox>(this, p, u"cbAnalForm", 8, 70, 310, 18, u"変化形未登録単語は推定変化形を表示する");
+  cbAnalForm = place<TCheckBox>(this, p, u"cbAnalForm", 8, 112, 310, 18, u"変化形未登録単語は推定変化形を表示する");
   cbAnalForm->SetChecked(true);
-  lbAnalForm = place<TLabel>(this, p, u"lbAnalForm", 28, 90, 250, 16, u"(カッコ付きで表示)");
-  cbDecimTblDisp = place<TCheckBox>(this, p, u"cbDecimTblDisp", 8, 110, 310, 18, u"小数の変化形テーブル作成");
+  lbAnalForm = place<TLabel>(this, p, u"lbAnalForm", 28, 132, 250, 16, u"(カッコ付きで表示)");
+  cbDecimTblDisp = place<TCheckBox>(this, p, u"cbDecimTblDisp", 8, 152, 310, 18, u"小数の変化形テーブル作成");
   hide(cbDecimTblDisp);
 
-  b_ud_reset = place<TButton>(this, p, u"b_ud_reset", 8, 132, 220, 26, u"ユーザ辞書の全クリア");
+  b_ud_reset = place<TButton>(this, p, u"b_ud_reset", 8, 174, 220, 26, u"ユーザ辞書の全クリア");
   b_ud_reset->SetShowHint(true);
   hide(b_ud_reset);
-  m_ud_reset = place<TMemo>(this, p, u"m_ud_reset", 8, 160, 310, 64);
+  m_ud_reset = place<TMemo>(this, p, u"m_ud_reset", 8, 202, 310, 80);
   m_ud_reset->SetReadOnly(true);
   m_ud_reset->SetWordWrap(true);
   hide(m_ud_reset);
 
-  gbMainte = place<TGroupBox>(this, p, u"gbMainte", 4, 230, 150, 40, u"Maintenance");
-  rbMainte0 = place<TRadioButton>(this, gbMainte, u"rbMainte0", 4, 0, 60, 18, u"off");
-  rbMainte1 = place<TRadioButton>(this, gbMainte, u"rbMainte1", 70, 0, 60, 18, u"on");
+  gbMainte = place<TGroupBox>(this, p, u"gbMainte", 4, 288, 150, 40, u"Maintenance");
+  rbMainte0 = place<TRadioButton>(this, gbMainte, u"rbMainte0", 4, 16, 60, 18, u"off");
+  rbMainte1 = place<TRadioButton>(this, gbMainte, u"rbMainte1", 70, 16, 60, 18, u"on");
   rbMainte0->SetChecked(true);
-  p_mainte1 = place<TPanel>(this, p, u"p_mainte1", 158, 230, 160, 44);
+  p_mainte1 = place<TPanel>(this, p, u"p_mainte1", 158, 288, 160, 44);
   gbOSLangMode = place<TGroupBox>(this, p_mainte1, u"gbOSLangMode", 0, 0, 160, 40, u"OS Language");
-  rbOSLangMode0 = place<TRadioButton>(this, gbOSLangMode, u"rbOSLangMode0", 4, 0, 60, 18, u"Ru");
-  rbOSLangMode1 = place<TRadioButton>(this, gbOSLangMode, u"rbOSLangMode1", 70, 0, 60, 18, u"Jp");
+  rbOSLangMode0 = place<TRadioButton>(this, gbOSLangMode, u"rbOSLangMode0", 4, 16, 60, 18, u"Ru");
+  rbOSLangMode1 = place<TRadioButton>(this, gbOSLangMode, u"rbOSLangMode1", 70, 16, 60, 18, u"Jp");
   rbOSLangMode0->SetChecked(true);
   hide(gbOSLangMode);
   hide(p_mainte1);
 
-  lTutorWidth = place<TLabel>(this, p, u"lTutorWidth", 8, 280, 40, 16, u"328");
-  lTutorHeight = place<TLabel>(this, p, u"lTutorHeight", 52, 280, 40, 16, u"478");
+  lTutorWidth = place<TLabel>(this, p, u"lTutorWidth", 8, 338, 40, 16, u"328");
+  lTutorHeight = place<TLabel>(this, p, u"lTutorHeight", 52, 338, 40, 16, u"478");
   hide(lTutorWidth);
   hide(lTutorHeight);
 }
@@ -370,18 +370,18 @@ void TfMain::build_sound_settings_page() {
   };
 
   l_snd_wdtr = place<TLabel>(this, p, u"l_snd_wdtr", 4, 2, 310, 16, u"0. １つの見出し語と翻訳語に対して");
-  gb_snd_random = place<TGroupBox>(this, p, u"gb_snd_random", 8, 20, 170, 38, u"見出し語選択方法");
-  rb_snd_random0 = place<TRadioButton>(this, gb_snd_random, u"rb_snd_random0", 4, 0, 80, 18, u"ランダム");
-  rb_snd_random1 = place<TRadioButton>(this, gb_snd_random, u"rb_snd_random1", 86, 0, 80, 18, u"並び順");
+  gb_snd_random = place<TGroupBox>(this, p, u"gb_snd_random", 8, 20, 200, 38, u"見出し語選択方法");
+  rb_snd_random0 = place<TRadioButton>(this, gb_snd_random, u"rb_snd_random0", 4, 16, 84, 18, u"ランダム");
+  rb_snd_random1 = place<TRadioButton>(this, gb_snd_random, u"rb_snd_random1", 90, 16, 106, 18, u"並び順");
   rb_snd_random0->SetChecked(true);
-  cb_snd_continue = place<TCheckBox>(this, p, u"cb_snd_continue", 184, 34, 130, 18, u"連続再生");
+  cb_snd_continue = place<TCheckBox>(this, p, u"cb_snd_continue", 212, 34, 110, 18, u"連続再生");
   number_row(l_snd_repeat, u"l_snd_repeat", u"繰り返し回数", e_snd_repeat, u"e_snd_repeat", ud_snd_repeat,
              u"ud_snd_repeat", 12, 62, 90, 1, 10);
   number_row(l_snd_int, u"l_snd_int", u"間隔(秒)", e_snd_int, u"e_snd_int", ud_snd_int, u"ud_snd_int", 170, 62, 90,
              2, 30);
   gb_snd_order = place<TGroupBox>(this, p, u"gb_snd_order", 8, 86, 310, 38, u"読み上げ順");
-  rb_snd_order0 = place<TRadioButton>(this, gb_snd_order, u"rb_snd_order0", 4, 0, 150, 18, u"見出し語->翻訳語");
-  rb_snd_order1 = place<TRadioButton>(this, gb_snd_order, u"rb_snd_order1", 154, 0, 150, 18, u"翻訳語->見出し語");
+  rb_snd_order0 = place<TRadioButton>(this, gb_snd_order, u"rb_snd_order0", 4, 16, 150, 18, u"見出し語->翻訳語");
+  rb_snd_order1 = place<TRadioButton>(this, gb_snd_order, u"rb_snd_order1", 154, 16, 150, 18, u"翻訳語->見出し語");
   rb_snd_order0->SetChecked(true);
 
   l_snd_wd = place<TLabel>(this, p, u"l_snd_wd", 4, 130, 100, 16, u"1. 見出し語");
@@ -399,18 +399,18 @@ void TfMain::build_sound_settings_page() {
              ud_snd_tr_repeat, u"ud_snd_tr_repeat", 12, 220, 90, 1, 10);
   number_row(l_snd_tr_int, u"l_snd_tr_int", u"間隔(秒)", e_snd_tr_int, u"e_snd_tr_int", ud_snd_tr_int,
              u"ud_snd_tr_int", 170, 220, 90, 3, 30);
-  gb_snd_tr_item = place<TGroupBox>(this, p, u"gb_snd_tr_item", 8, 246, 256, 38, u"翻訳語の読み上げアイテム");
+  gb_snd_tr_item = place<TGroupBox>(this, p, u"gb_snd_tr_item", 8, 246, 266, 56, u"翻訳語の読み上げアイテム");
   rb_snd_tr_item0 =
-      place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item0", 4, 0, 140, 18, u"始めのN個の翻訳だけ");
-  rb_snd_tr_item1 = place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item1", 146, 0, 106, 18, u"全部の翻訳");
+      place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item0", 4, 16, 258, 18, u"始めのN個の翻訳だけ");
+  rb_snd_tr_item1 = place<TRadioButton>(this, gb_snd_tr_item, u"rb_snd_tr_item1", 4, 34, 258, 18, u"全部の翻訳");
   rb_snd_tr_item0->SetChecked(true);
-  e_snd_tr_n = place<TEdit>(this, p, u"e_snd_tr_n", 268, 258, 34, 22);
+  e_snd_tr_n = place<TEdit>(this, p, u"e_snd_tr_n", 278, 258, 30, 22);
   ud_snd_tr_n = spinner(this, p, u"ud_snd_tr_n", e_snd_tr_n, 1, 9, 2);
-  gb_snd_tr_order = place<TGroupBox>(this, p, u"gb_snd_tr_order", 8, 288, 310, 58, u"翻訳語の読み上げ順");
-  rb_snd_tr_order0 = place<TRadioButton>(this, gb_snd_tr_order, u"rb_snd_tr_order0", 4, 0, 300, 18,
+  gb_snd_tr_order = place<TGroupBox>(this, p, u"gb_snd_tr_order", 8, 306, 310, 58, u"翻訳語の読み上げ順");
+  rb_snd_tr_order0 = place<TRadioButton>(this, gb_snd_tr_order, u"rb_snd_tr_order0", 4, 16, 300, 18,
                                          u"翻訳を順番に読み上げこれをｎ回繰り返す");
   rb_snd_tr_order1 =
-      place<TRadioButton>(this, gb_snd_tr_order, u"rb_snd_tr_order1", 4, 20, 300, 18, u"全翻訳をｎ回づつ順番に読み上げる");
+      place<TRadioButton>(this, gb_snd_tr_order, u"rb_snd_tr_order1", 4, 36, 300, 18, u"全翻訳をｎ回づつ順番に読み上げる");
   rb_snd_tr_order0->SetChecked(true);
 }
 
@@ -432,11 +432,11 @@ void TfMain::build_user_entry_page() {
   e_new_word_ru->Font().SetName(u"Courier New");
   e_new_word_ru->Font().SetHeight(-16);
   e_new_word_ru->Font().SetCharset(RUSSIAN_CHARSET);
-  gb_rik = place<TGroupBox>(this, p, u"gb_rik", 4, 142, 312, 42, u"力点位置:");
-  rb_rik0 = place<TRadioButton>(this, gb_rik, u"rb_rik0", 4, 2, 52, 18, u"No.1");
-  e_rik = place<TEdit>(this, gb_rik, u"e_rik", 58, 0, 40, 22);
-  rb_rik1 = place<TRadioButton>(this, gb_rik, u"rb_rik1", 120, 2, 52, 18, u"No.2");
-  e_rik2 = place<TEdit>(this, gb_rik, u"e_rik2", 174, 0, 40, 22);
+  gb_rik = place<TGroupBox>(this, p, u"gb_rik", 4, 142, 312, 44, u"力点位置:");
+  rb_rik0 = place<TRadioButton>(this, gb_rik, u"rb_rik0", 4, 18, 52, 18, u"No.1");
+  e_rik = place<TEdit>(this, gb_rik, u"e_rik", 58, 16, 40, 22);
+  rb_rik1 = place<TRadioButton>(this, gb_rik, u"rb_rik1", 120, 18, 52, 18, u"No.2");
+  e_rik2 = place<TEdit>(this, gb_rik, u"e_rik2", 174, 16, 40, 22);
   e_rik->SetText(u"0");
   e_rik2->SetText(u"0");
   rb_rik0->SetChecked(true);
@@ -463,8 +463,8 @@ void TfMain::build_user_list_page() {
   hide(l_user_dic1);
   hide(l_user_dic);
   gbUserDic = place<TGroupBox>(this, head, u"gbUserDic", 4, 22, 160, 40, u"ユーザ辞書");
-  rbUserDic0 = place<TRadioButton>(this, gbUserDic, u"rbUserDic0", 4, 0, 60, 18, u"off");
-  rbUserDic1 = place<TRadioButton>(this, gbUserDic, u"rbUserDic1", 70, 0, 60, 18, u"on");
+  rbUserDic0 = place<TRadioButton>(this, gbUserDic, u"rbUserDic0", 4, 16, 60, 18, u"off");
+  rbUserDic1 = place<TRadioButton>(this, gbUserDic, u"rbUserDic1", 70, 16, 60, 18, u"on");
   rbUserDic0->SetChecked(true);
   hide(gbUserDic);
 
@@ -515,22 +515,22 @@ void TfMain::build_maintenance_page() {
   Memo2->SetScrollBars(TMemo::TScrollStyle::ssVertical);
   b_clear_memo2 = place<TButton>(this, TabSheet2, u"b_clear_memo2", 4, 178, 60, 24, u"clear");
   gbOS = place<TGroupBox>(this, TabSheet2, u"gbOS", 70, 176, 160, 40, u"OS");
-  rbWindows = place<TRadioButton>(this, gbOS, u"rbWindows", 4, 0, 76, 18, u"Windows");
-  rbAndroid = place<TRadioButton>(this, gbOS, u"rbAndroid", 80, 0, 76, 18, u"Android");
+  rbWindows = place<TRadioButton>(this, gbOS, u"rbWindows", 4, 16, 76, 18, u"Windows");
+  rbAndroid = place<TRadioButton>(this, gbOS, u"rbAndroid", 80, 16, 76, 18, u"Android");
   rbWindows->SetChecked(true);
   Memo1 = place<TMemo>(this, TabSheet2, u"Memo1", 236, 178, 78, 30);
   hide(Memo1);
   gbUnicode = place<TGroupBox>(this, TabSheet2, u"gbUnicode", 4, 220, 150, 40, u"Unicode");
-  rbUnicode0 = place<TRadioButton>(this, gbUnicode, u"rbUnicode0", 4, 0, 60, 18, u"off");
-  rbUnicode1 = place<TRadioButton>(this, gbUnicode, u"rbUnicode1", 70, 0, 60, 18, u"on");
+  rbUnicode0 = place<TRadioButton>(this, gbUnicode, u"rbUnicode0", 4, 16, 60, 18, u"off");
+  rbUnicode1 = place<TRadioButton>(this, gbUnicode, u"rbUnicode1", 70, 16, 60, 18, u"on");
   rbUnicode1->SetChecked(true);
   gbJpVoice = place<TGroupBox>(this, TabSheet2, u"gbJpVoice", 4, 262, 150, 40, u"Jp Voice");
-  rbJpVoice0 = place<TRadioButton>(this, gbJpVoice, u"rbJpVoice0", 4, 0, 60, 18, u"off");
-  rbJpVoice1 = place<TRadioButton>(this, gbJpVoice, u"rbJpVoice1", 70, 0, 60, 18, u"on");
+  rbJpVoice0 = place<TRadioButton>(this, gbJpVoice, u"rbJpVoice0", 4, 16, 60, 18, u"off");
+  rbJpVoice1 = place<TRadioButton>(this, gbJpVoice, u"rbJpVoice1", 70, 16, 60, 18, u"on");
   hide(gbJpVoice);
   gbRuVoice = place<TGroupBox>(this, TabSheet2, u"gbRuVoice", 158, 262, 150, 40, u"Ru Voice");
-  rbRuVoice0 = place<TRadioButton>(this, gbRuVoice, u"rbRuVoice0", 4, 0, 60, 18, u"off");
-  rbRuVoice1 = place<TRadioButton>(this, gbRuVoice, u"rbRuVoice1", 70, 0, 60, 18, u"on");
+  rbRuVoice0 = place<TRadioButton>(this, gbRuVoice, u"rbRuVoice0", 4, 16, 60, 18, u"off");
+  rbRuVoice1 = place<TRadioButton>(this, gbRuVoice, u"rbRuVoice1", 70, 16, 60, 18, u"on");
   hide(gbRuVoice);
 
   TabSheet3 = page(this, PageControl4, u"TabSheet3", u"2. ロシア語解説");
@@ -540,9 +540,9 @@ void TfMain::build_maintenance_page() {
   TabSheet4 = page(this, PageControl4, u"TabSheet4", u"3. Import");
   lbOldVersion = place<TLabel>(this, TabSheet4, u"lbOldVersion", 4, 4, 80, 16, u"207000");
   gbImportCheck = place<TGroupBox>(this, TabSheet4, u"gbImportCheck", 4, 24, 310, 78, u"Import");
-  rbImportCheck0 = place<TRadioButton>(this, gbImportCheck, u"rbImportCheck0", 4, 0, 200, 18, u"インポート実行");
-  rbImportCheck1 = place<TRadioButton>(this, gbImportCheck, u"rbImportCheck1", 4, 20, 200, 18, u"データチェックのみ");
-  rbImportCheck2 = place<TRadioButton>(this, gbImportCheck, u"rbImportCheck2", 4, 40, 200, 18, u"擬似インポート");
+  rbImportCheck0 = place<TRadioButton>(this, gbImportCheck, u"rbImportCheck0", 4, 16, 200, 18, u"インポート実行");
+  rbImportCheck1 = place<TRadioButton>(this, gbImportCheck, u"rbImportCheck1", 4, 36, 200, 18, u"データチェックのみ");
+  rbImportCheck2 = place<TRadioButton>(this, gbImportCheck, u"rbImportCheck2", 4, 56, 200, 18, u"擬似インポート");
   rbImportCheck0->SetChecked(true);
 
   TabSheet5 = page(this, PageControl4, u"TabSheet5", u"4. User Dic");

@@ -9,15 +9,17 @@
 
 namespace {
 
-// Runs one group of settings writes; a settings file that cannot be written is reported and the
-// remaining closing steps still run.
+// Runs one group of settings writes; false when the settings file cannot be written, which is
+// reported, and the remaining closing steps still run.
 template <class Write>
-void write_settings(Write write) {
+bool write_settings(Write write) {
   try {
     TRegIniFile reg(kSettingsKey);
     write(reg);
+    return true;
   } catch (const Exception&) {
     ShowMessage(u"FormClose: File " + Utf8ToUnicode(TRegIniFile::SettingsPath()) + u" cannot be opened.");
+    return false;
   }
 }
 
@@ -30,10 +32,10 @@ void close_main_files(TfMain& m) {
 void TfMain::FormClose(TObject*, TCloseAction&) {
   TfMain& m = *this;
   if (m.not_installed == 1) return;
-  write_settings([&m](TRegIniFile& reg) { settings_write(m, reg); });
+  const bool settings_written = write_settings([&m](TRegIniFile& reg) { settings_write(m, reg); });
   // The tutor's close handler saves its lists and puts its size into lTutorWidth / lTutorHeight.
   if (fTutor != nullptr) fTutor->Close();
-  write_settings([&m](TRegIniFile& reg) { settings_write_tutor_size(m, reg); });
+  if (settings_written) write_settings([&m](TRegIniFile& reg) { settings_write_tutor_size(m, reg); });
   close_main_files(m);
   history_save(m);
 }

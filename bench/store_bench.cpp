@@ -108,8 +108,15 @@ struct Dictionary {
     japanese = make_words(japanese_syllables(), 2);
     russian_keys = write_group(dir, "d8", russian, 8, 1);
     japanese_keys = write_group(dir, "d681", japanese, 22, 2);
+    // Empty user twins of the Russian group, for the user-side pass.
+    std::ofstream(data_file_path(dir, "du8_0"), std::ios::binary);
+    std::ofstream(data_file_path(dir, "du8_1"), std::ios::binary) << be(0, 4);
+    std::ofstream(data_file_path(dir, "du8_2"), std::ios::binary) << be(0, 4);
     m = new TfMain(nullptr);
     m->ud_use = 0;
+    for (int slot : {uf::du8_0, uf::du8_1, uf::du8_2}) {
+      m->path_user[slot] = data_file_path(dir, user_file_entry(slot).base);
+    }
     for (int slot : {mf::d8_0, mf::d8_1, mf::d8_2, mf::d681_0, mf::d681_1, mf::d681_2}) {
       m->path_main[slot] = data_file_path(dir, main_file_entry(slot).base);
       m->fp_main[slot] = store_open(m->path_main[slot], "rb");
@@ -135,6 +142,15 @@ void BM_KeyFind_Russian_File(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(f_key_find(*d.m, d.russian_probe[i++ % kProbeWords], 8, 0, 0));
   }
+}
+
+// A word that the built-in files do not hold, with the user dictionaries in use: the lookup also
+// switches the group's three slots to the (empty) user files and back.
+void BM_KeyFind_Russian_Miss_UserPass(benchmark::State& state) {
+  Dictionary& d = dictionary();
+  d.m->ud_use = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(f_key_find(*d.m, u"щщщщ", 8, 0, 0));
+  d.m->ud_use = 0;
 }
 
 void BM_KeyFind_Japanese_File(benchmark::State& state) {
@@ -189,6 +205,7 @@ void BM_NumberIndex_Memory(benchmark::State& state) {
 
 BENCHMARK(BM_KeyFind_Russian_File);
 BENCHMARK(BM_KeyFind_Russian_Memory);
+BENCHMARK(BM_KeyFind_Russian_Miss_UserPass);
 BENCHMARK(BM_KeyFind_Japanese_File);
 BENCHMARK(BM_KeyFind_Japanese_Memory);
 BENCHMARK(BM_NumberIndex_File);

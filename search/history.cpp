@@ -1,24 +1,15 @@
 #include "search/history.h"
 
-#include "search/ui_services_standin.h"
+#include "app/fonts.h"
 #include "app/main_form.h"
 #include "search/find.h"
 #include "search/kana_to_russian.h"
-#include "store/string_prims.h"
+#include "search/line_breaks.h"
 
 namespace {
 
+// Line breaks taken out of a word before it is recorded.
 constexpr int kMaxBreaksCut = 10;
-
-// The text with up to ten CR LF pairs taken out, as the search's inputs are cleaned of breaks.
-UnicodeString without_line_breaks(TfMain& m, UnicodeString text) {
-  for (int i = 0; i < kMaxBreaksCut; ++i) {
-    const int at = s_pos(m, text, u"\r\n");
-    if (at == 0) break;
-    text = s_copy(m, text, 1, at - 1) + s_copy(m, text, at + 2, static_cast<int>(text.size()));
-  }
-  return text;
-}
 
 // The list box and the maximum of a history list, nullptr for an unknown list number.
 struct HistoryList {
@@ -61,7 +52,7 @@ void s_history_add(TfMain& m, const UnicodeString& word, int list) {
   if (m.his_rec == 0) return;
   const HistoryList history = history_list(m, list);
   if (history.list == nullptr) return;
-  const UnicodeString text = Trim(without_line_breaks(m, word));
+  const UnicodeString text = Trim(replace_line_breaks(m, word, u"", kMaxBreaksCut));
   const int maximum = history.maximum->Position();
   TStrings& items = history.list->Items();
   bool found = false;

@@ -1,6 +1,6 @@
 #include "search/input_box.h"
 
-#include "search/ui_services_standin.h"
+#include "app/fonts.h"
 #include "app/main_form.h"
 #include "platform/keys.h"
 #include "search/clip_find.h"

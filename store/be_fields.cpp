@@ -26,7 +26,7 @@ int f_put_be(TfMain& /*m*/, int32_t value, int width, DataHandle file) {
   if (width < 1 || width > 4 || file == nullptr) return 0;
   uint8_t bytes[4];
   be_put(bytes, static_cast<uint32_t>(value), width);
-  return std::fwrite(bytes, static_cast<size_t>(width), 1, file) == 1 ? 1 : 0;
+  return store_write(file, bytes, static_cast<size_t>(width)) ? 1 : 0;
 }
 
 int32_t be_read_at(DataHandle file, int64_t position, int width) {

@@ -42,11 +42,13 @@ void f_rec_del_at(TfMain& /*m*/, DataHandle file, int32_t position, int recordWi
   if (file == nullptr || recordWidth < 1 || recordWidth > kMaxRecordWidth) return;
   const int64_t n = read_count(file);
   if (position < 1 || position > n || n > record_capacity(file, recordWidth)) return;
-  if (!write_count(file, n - 1)) return;
+  // The records move first and the count follows, so an interrupted removal leaves a record twice
+  // rather than losing one.
   std::array<uint8_t, kMaxRecordWidth> buf{};
   for (int64_t q = position; q < n; ++q) {
     if (!read_slot(file, q + 1, recordWidth, buf.data()) || !write_slot(file, q, recordWidth, buf.data())) return;
   }
+  write_count(file, n - 1);
   std::fflush(file);
 }
 

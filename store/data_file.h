@@ -11,15 +11,20 @@
 #include "store/store_state.h"
 
 // Opens path in the given stdio mode ("rb", "rb+", "wb"); nullptr when it cannot be opened. A
-// read-only handle is buffered whole, so that the searches' seeks and small reads stay in memory.
+// read-only ("rb") file is read into memory once, and the routines below serve its handle from that
+// image (the searches' many small seeks and reads then make no system calls); so a read-only handle
+// is read only through these routines, never with the runtime's stream functions.
 DataHandle store_open(const std::string& path, const char* mode);
 
 // Closes the handle when it is open and empties it. Handles from store_open are closed here (a
-// handle closed otherwise would keep its buffer).
+// handle closed otherwise would keep its image).
 void store_close(DataHandle& handle);
 
 // Seeks to an absolute position; false on an empty handle, a negative position or a failed seek.
 bool store_seek(DataHandle handle, int64_t position);
+
+// The current position; 0 for an empty handle.
+int64_t store_tell(DataHandle handle);
 
 // Seeks to the end and gives the position there in `position`; false when that fails.
 bool store_seek_end(DataHandle handle, int64_t& position);

@@ -7,13 +7,38 @@
 
 namespace {
 
-// Reopens a slot on path in the given mode; a failed open leaves it empty and is reported.
-void reopen_slot(TfMain& m, int slot, const std::string& path, const char* mode) {
-  store_close(m.fp_main[slot]);
+// Opens path into a slot in the given mode; a failed open leaves it empty and is reported.
+void open_slot(TfMain& m, int slot, const std::string& path, const char* mode) {
   m.fp_main[slot] = store_open(path, mode);
   if (m.fp_main[slot] == nullptr) {
     store_message(m, u"s_fp_chg: File " + Utf8ToUnicode(path) + u" cannot be opened.");
   }
+}
+
+// Back to the built-in file. The built-in handle kept aside while the user file was in the slot is
+// taken back at its start (the built-in files do not change while the program runs, so this is the
+// file a reopening would give, without reading it again); otherwise the file is opened anew.
+void switch_to_builtin(TfMain& m, int slot, const std::string& path) {
+  store_close(m.fp_main[slot]);
+  if (m.fp_parked[slot] == nullptr) {
+    open_slot(m, slot, path, "rb");
+    return;
+  }
+  m.fp_main[slot] = m.fp_parked[slot];
+  m.fp_parked[slot] = nullptr;
+  store_seek(m.fp_main[slot], 0);
+}
+
+// To the user file: the built-in handle is kept aside, a user handle already there is closed (its
+// writes are flushed).
+void switch_to_user(TfMain& m, int slot, const std::string& path) {
+  if (m.fp_parked[slot] == nullptr) {
+    m.fp_parked[slot] = m.fp_main[slot];
+    m.fp_main[slot] = nullptr;
+  } else {
+    store_close(m.fp_main[slot]);
+  }
+  open_slot(m, slot, path, "rb+");
 }
 
 }  // namespace
@@ -23,14 +48,14 @@ int s_fp_chg(TfMain& m, const std::string& path) {
   // Built-in paths are compared first, then the user paths, each in slot order.
   for (int slot = 0; slot < mf::kCount; ++slot) {
     if (main_file_entry(slot).user_twin >= 0 && m.path_main[slot] == path) {
-      reopen_slot(m, slot, path, "rb");
+      switch_to_builtin(m, slot, path);
       return 0;
     }
   }
   for (int slot = 0; slot < mf::kCount; ++slot) {
     const int twin = main_file_entry(slot).user_twin;
     if (twin >= 0 && m.path_user[twin] == path) {
-      reopen_slot(m, slot, path, "rb+");
+      switch_to_user(m, slot, path);
       return 0;
     }
   }

@@ -7,10 +7,12 @@
 
 class TfMain;
 
-// Reopens the slot whose built-in or user path equals path exactly (built-in paths are compared
-// first): closes its handle and opens path "rb" (built-in) or "rb+" (user). A failed open leaves the
-// slot empty and shows "s_fp_chg: File <path> cannot be opened.". A path of no shared slot changes
-// nothing. Returns 0.
+// Switches the slot whose built-in or user path equals path exactly (built-in paths are compared
+// first). To a user path: the user file is opened "rb+" into the slot (a user file there before is
+// closed, so its writes are flushed), and the built-in handle is kept aside in fp_parked. To the
+// built-in path: the user file is closed and the built-in file is back in the slot at position 0
+// (the kept handle, or the file opened "rb" anew). A failed open leaves the slot empty and shows
+// "s_fp_chg: File <path> cannot be opened.". A path of no shared slot changes nothing. Returns 0.
 int s_fp_chg(TfMain& m, const std::string& path);
 
 // True when the slot has a user twin and both its paths are known, so it can be switched and back.

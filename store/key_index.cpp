@@ -17,6 +17,11 @@ namespace {
 constexpr int kMaxProbes = 40;
 constexpr uint8_t kHyphenCode = 11;  // the hyphen of the Russian key alphabet
 
+// Characters are one or two bytes wide; wider ones would not fit the stored-key buffer.
+bool valid_widths(int read_width, int compare_width) {
+  return read_width >= 1 && read_width <= 2 && compare_width >= 1 && compare_width <= 2;
+}
+
 // The key index being walked and the search key: the arguments every probe needs.
 struct KeyWalk {
   TfMain& m;
@@ -216,7 +221,7 @@ int32_t f_ndx_read8(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle
 int32_t f_ndx_find_add(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle numberFile, DataHandle ndxFile,
                        int32_t ndxOffset, const uint8_t* key, int keyLength, int readWidth, int compareWidth,
                        int mode) {
-  if (!store_seek(ndxFile, ndxOffset) || compareWidth < 1) return 0;
+  if (!valid_widths(readWidth, compareWidth) || !store_seek(ndxFile, ndxOffset)) return 0;
   const int64_t n = f_get_be(m, 4, ndxFile);
   const KeyWalk w{m, dataFile, dataBase, ndxFile, ndxOffset, 8, key, keyLength, readWidth, compareWidth};
   int64_t lo = 0;
@@ -250,9 +255,13 @@ int32_t f_ndx_find_add(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHan
 int32_t f_ndx_find_range(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle ndxFile, int32_t ndxOffset,
                          int entryWidth, const uint8_t* key, int keyLength, int readWidth, int compareWidth,
                          int listStart, int mode) {
-  if (keyLength <= 0 || compareWidth < 1 || entryWidth < 8) return 0;
+  if (keyLength <= 0 || !valid_widths(readWidth, compareWidth) || entryWidth < 8) return 0;
   const KeyWalk w{m, dataFile, dataBase, ndxFile, ndxOffset, entryWidth, key, keyLength, readWidth, compareWidth};
-  const int64_t n = store_seek(ndxFile, ndxOffset) ? f_get_be(m, 4, ndxFile) : 0;
+  // The walk visits every entry of its range, so a count larger than the file can hold (a damaged
+  // index) is cut to the entries that are there.
+  int64_t n = store_seek(ndxFile, ndxOffset) ? f_get_be(m, 4, ndxFile) : 0;
+  const int64_t room = (store_size(ndxFile) - ndxOffset - 4) / entryWidth;
+  if (n > room) n = room < 0 ? 0 : room;
   int64_t lo = 0;
   int64_t hi = n + 1;
   int64_t match = 0;

@@ -28,6 +28,9 @@ using StoredKey = std::array<uint8_t, 512>;
 int32_t f_ndx_read8(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle ndxFile, int32_t ndxOffset,
                     int32_t entryOffset, uint8_t* entry, StoredKey& keyOut, int& lengthOut, int charWidth);
 
+// readWidth and compareWidth (the bytes per character read and compared) are 1 or 2; any other
+// width gives 0 without reading.
+
 // Exact search of key (keyLength bytes) in the key index; returns the record number, or 0.
 // mode bit 0: append a missing key (only while m.ud_use is 1; the data file must have dataBase 0);
 // mode >> 1 == 1: remove a found key from the key index and the number file (the number is still

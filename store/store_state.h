@@ -58,6 +58,8 @@ struct StoreState {
   std::array<std::string, mf::kCount> path_main{};
   std::array<DataHandle, mf::kCount> fp_main{};
   std::array<std::string, uf::kCount> path_user{};
+  // The built-in handle of a shared slot while the slot serves its user twin (see s_fp_chg).
+  std::array<DataHandle, mf::kCount> fp_parked{};
   DataHandle fp_exch = nullptr;  // the exchange file while an import reads it
 
   // Record widths of the sorted tables (bytes).

@@ -18,6 +18,11 @@ struct ViewState {
 
   UnicodeString sample_html;  // the HTML of the sample-sentence page built last
 
+  // The entry whose detail page is shown: 1 for a Japanese entry, 0 for a Russian headword, and
+  // the Japanese entry's part-of-speech pattern (s_pt_jp). Set by the detail pages.
+  uint8_t cur_is_jp = 0;
+  int32_t cur_pt_jp = 0;
+
   // What detail_html_ru / detail_html_jp were last asked for (the detail pages come later; until
   // then these entry points only record the request).
   int detail_ru_calls = 0;

@@ -1,6 +1,38 @@
 #include "wordforms/henka_form.h"
 
+#include <array>
+
+#include "app/main_form.h"
+
 TfHenka* fHenka = nullptr;
+
+namespace {
+
+struct HenkaCaption {
+  const char16_t* control;
+  const char16_t* japanese;
+  const char16_t* english;
+};
+
+// The captions of a Russian headword's buttons. Columns: control, Japanese, English.
+// clang-format off
+constexpr std::array<HenkaCaption, 7> kRussianCaptions = {{
+  {u"b_henka",  u"変化形", u"Wordforms"},
+  {u"b_saisho", u"最上級", u"Superlative"},
+  {u"b_nogen",  u"能現",   u"ac.pr."},
+  {u"b_noka",   u"能過",   u"ac.pt."},
+  {u"b_higen",  u"被現",   u"ps.pr."},
+  {u"b_hika",   u"被過",   u"ps.pt."},
+  {u"b_close",  u"閉じる", u"Close"},
+}};
+// clang-format on
+
+// The Japanese entry patterns whose alternative table has Japanese labels.
+bool has_japanese_label_table(int32_t pattern) {
+  return (pattern >= 201 && pattern <= 299) || (pattern >= 21 && pattern <= 24) || pattern == 26;
+}
+
+}  // namespace
 
 TfHenka::TfHenka(TComponent* Owner) : TForm(Owner, u"fHenka") {
   SetCaption(u"fHenka");
@@ -37,6 +69,23 @@ TfHenka::TfHenka(TComponent* Owner) : TForm(Owner, u"fHenka") {
   Panel2->SetAlign(alClient);
   WebBrowser1 = new TWebBrowser(this, Panel2, u"WebBrowser1");
   WebBrowser1->SetAlign(alClient);
+
+  OnActivate = [this](TObject* sender) { FormActivate(sender); };
 }
 
 TfHenka::~TfHenka() { DestroyComponents(); }
+
+void TfHenka::FormActivate(TObject*) { k_henka_caption(*this, fMain->disp_mode); }
+
+void k_henka_caption(TfHenka& h, int language) {
+  if (fMain->cur_is_jp != 0) {
+    h.b_henka->SetCaption(u"Wordforms");
+    h.b_saisho->SetCaption(has_japanese_label_table(fMain->cur_pt_jp) ? u"日本語" : u"Details");
+    h.b_close->SetCaption(u"Close");
+    return;
+  }
+  for (const HenkaCaption& c : kRussianCaptions) {
+    auto* button = dynamic_cast<TButton*>(h.FindComponent(c.control));
+    if (button != nullptr) button->SetCaption(language == 1 ? c.japanese : c.english);
+  }
+}

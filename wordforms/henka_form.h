@@ -21,6 +21,14 @@ class TfHenka : public TForm {
   TButton* b_close = nullptr;
   TPanel* Panel2 = nullptr;
   TWebBrowser* WebBrowser1 = nullptr;
+
+  // Sets the captions in the main window's interface language each time the window is activated.
+  void FormActivate(TObject* Sender);
 };
 
 extern TfHenka* fHenka;
+
+// Sets the button captions: for a Japanese entry (cur_is_jp) "Wordforms", "Close" and on b_saisho
+// "日本語" for the patterns 201 to 299, 21 to 24 and 26, else "Details" (the participle buttons keep
+// theirs); for a Russian headword the Japanese captions when `language` is 1, else the English ones.
+void k_henka_caption(TfHenka& h, int language);

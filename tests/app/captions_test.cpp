@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/registry.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui_windows.h"
 
 namespace {
@@ -164,6 +167,31 @@ TEST_F(Captions, OsLanguageModeButtonsOnlySetTheMode) {
   EXPECT_EQ(m().os_lang_mode, 1);
   m().rbOSLangMode0->SetChecked(true);
   EXPECT_EQ(m().os_lang_mode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CaptionsAtStartUp, StoredDisplayModeLabelsTheWindowFromTheStart) {
+  struct Case {
+    int stored;
+    const char16_t* find;
+    const char16_t* settings_tab;
+    bool english_checked;
+  };
+  const Case cases[] = {{0, u"Search", u"General Settings 1", true}, {1, u"検索", u"一般設定1", false}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string settings = dir.file("settings.ini");
+    MainWindowFixture w(settings);
+    TRegIniFile(u"Software\\Quillmarsh\\Virelko").WriteInteger(u"SetUp", u"DisplayMode", c.stored);
+    w.Start();
+    EXPECT_EQ(w.m().disp_mode, c.stored);
+    EXPECT_EQ(w.m().bFind->Caption(), c.find);
+    EXPECT_EQ(w.m().ts_set0->Caption(), c.settings_tab);
+    EXPECT_EQ(w.m().rbDispMode0->Checked(), c.english_checked);
+  }
 }
 
 }  // namespace

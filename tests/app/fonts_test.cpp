@@ -131,7 +131,6 @@ TEST_F(Fonts, LookAheadSubjectButtonsApplyTheTouchPadSizesToo) {
 }
 
 TEST_F(Fonts, ResizeKeepsTheHistoryProportions) {
-  m().SetHeight(700);
   m().ts_history->SetHeight(415);
   m().FormResize(nullptr);
   EXPECT_EQ(m().pHistoryRu->Height(), 145);

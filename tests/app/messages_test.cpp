@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/main_form.h"
+#include "tests/support/temp_dir.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 
@@ -126,15 +125,8 @@ TEST(Messages, ItoaPadPadsWithoutCutting) {
 
 TEST(Messages, ReadNhexShowsSuccessiveFieldsInDecimalAndHex) {
   TfMain m;
-  char dir_template[] = "/tmp/virelko_nhex_XXXXXX";
-  ASSERT_NE(mkdtemp(dir_template), nullptr);
-  const std::filesystem::path dir = dir_template;
-  const std::string path = (dir / "fields.bin").string();
-  const unsigned char bytes[] = {0x7B, 0x01, 0x00, 0x00, 0x10, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x2A};
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(out, nullptr);
-  std::fwrite(bytes, 1, sizeof bytes, out);
-  std::fclose(out);
+  TempDir dir;
+  const std::string path = dir.write("fields.bin", std::string("\x7B\x01\x00\x00\x10\x00\xFF\xFF\xFF\xFF\x2A", 11));
 
   std::FILE* in = std::fopen(path.c_str(), "rb");
   ASSERT_NE(in, nullptr);
@@ -148,7 +140,6 @@ TEST(Messages, ReadNhexShowsSuccessiveFieldsInDecimalAndHex) {
   for (const auto& c : cases) EXPECT_EQ(UnicodeToUtf8(f_read_nhex(m, c.width, in)), c.expected) << c.width;
   std::fclose(in);
   EXPECT_EQ(UnicodeToUtf8(f_read_nhex(m, 2, nullptr)), "0(0)");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/exceptions.h"
 #include "platform/mediaplayer.h"
 #include "platform/user_actions.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui_windows.h"
 
 namespace {
@@ -58,6 +55,15 @@ TEST_F(SettingsPage, SettingsMenuAlwaysOpensTheFirstSettingsPage) {
   EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_set);
 }
 
+TEST_F(SettingsPage, ExitClosesTheMainWindowThroughItsCloseHandler) {
+  int closes = 0;
+  m().OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+  m().Show();
+  m().mmExit1->Click();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(m().Visible());
+}
+
 TEST_F(SettingsPage, FontSizeChangeRebuildsThePageHead) {
   m().e_font_size->SetText(u"14");
   m().ud_font_size->SetPosition(14);
@@ -105,12 +111,17 @@ TEST_F(SettingsPage, StressEditsAndBarSettleOnEachOther) {
 TEST_F(SettingsPage, StressEditWithoutANumberRaisesTheConversionErrorAndKeepsTheBar) {
   m().TrackBar2->SetPosition(4);
   for (const UnicodeString bad : {u"", u"abc"}) {
-    // A change made by code passes the error on to that code.
-    EXPECT_THROW(m().e_rik->SetText(bad), EConvertError) << UnicodeToUtf8(bad);
+    // The change event's error is shown and the program goes on; the handlers themselves raise it.
+    dialogs_.Reset();
+    m().e_rik->SetText(bad);
+    ASSERT_FALSE(dialogs_.Shown().empty()) << UnicodeToUtf8(bad);
+    EXPECT_EQ(dialogs_.Shown().back().text, u"'" + bad + u"' is not a valid integer value");
+    EXPECT_THROW(m().e_rikChange(nullptr), EConvertError) << UnicodeToUtf8(bad);
     EXPECT_THROW(m().rb_rik0Click(nullptr), EConvertError) << UnicodeToUtf8(bad);
     EXPECT_EQ(m().TrackBar2->Position(), 4);
   }
-  // The user's typing: the dispatcher shows the error and the program goes on.
+  // The user's typing goes the same way.
+  dialogs_.Reset();
   UserType(m().e_rik, u"x");
   EXPECT_EQ(m().e_rik->Text(), u"abcx");
   EXPECT_EQ(m().TrackBar2->Position(), 4);
@@ -121,14 +132,8 @@ TEST_F(SettingsPage, StressEditWithoutANumberRaisesTheConversionErrorAndKeepsThe
 TEST_F(SettingsPage, VoiceButtonPlaysTheSoundFileOfTheDetailView) {
   fake_media::Install();
   fake_media::ClearCalls();
-  char dir_template[] = "/tmp/virelko_voice_XXXXXX";
-  ASSERT_NE(mkdtemp(dir_template), nullptr);
-  const std::filesystem::path dir = dir_template;
-  const std::string sound = (dir / "v000123.mp3").string();
-  std::FILE* f = std::fopen(sound.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fputs("ID3", f);
-  std::fclose(f);
+  TempDir dir;
+  const std::string sound = dir.write("v000123.mp3", "ID3");
 
   m().MediaPlayer1->SetFileName(Utf8ToUnicode(sound));
   m().b_voiceClick(nullptr);
@@ -137,10 +142,9 @@ TEST_F(SettingsPage, VoiceButtonPlaysTheSoundFileOfTheDetailView) {
 
   // A file that cannot be opened raises the player's error; nothing is played.
   fake_media::ClearCalls();
-  m().MediaPlayer1->SetFileName(Utf8ToUnicode((dir / "missing.mp3").string()));
+  m().MediaPlayer1->SetFileName(Utf8ToUnicode(dir.file("missing.mp3")));
   EXPECT_THROW(m().b_voiceClick(nullptr), Exception);
   for (const auto& call : fake_media::Calls()) EXPECT_NE(call.rfind("play", 0), 0u) << call;
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

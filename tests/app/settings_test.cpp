@@ -9,11 +9,13 @@
 
 #include "app/main_form.h"
 #include "app/settings.h"
+#include "keyboard/keyboard_form.h"
 #include "platform/registry.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 #include "tools/dictbuild/installation.h"
+#include "tutor/tutor_form.h"
 
 namespace {
 
@@ -200,6 +202,25 @@ TEST_F(SettingsTest, StoredValuesOutOfRangeAreClampedOrReplaced) {
   }
 }
 
+TEST_F(SettingsTest, TheTutorsSizeAtClosingIsStoredEvenWhenItNeverShowed) {
+  for (int level = 0; level < 5; ++level) write_file(install_.voice_dir() + "lv_" + std::to_string(level) + ".mp3", "");
+  {
+    MainWindowFixture w(settings_path_, /*with_other_windows=*/true);
+    w.SetInstallDir(install_.dir());
+    TRegIniFile(kSettingsKey).WriteString(u"SetUp", u"TutorWidth", u"390");
+    w.Start();
+    EXPECT_EQ(fTutor->Width(), 390);
+    fTutor->SetHeight(444);
+    fKeyboard->PageControl1->SetActivePage(fKeyboard->ts_jp);
+    w.Close();
+    EXPECT_TRUE(w.dialogs().Shown().empty());
+  }
+  TRegIniFile reg;
+  EXPECT_EQ(reg.ReadString(u"SetUp", u"TutorWidth", u""), u"390");
+  EXPECT_EQ(reg.ReadString(u"SetUp", u"TutorHeight", u""), u"444");
+  EXPECT_EQ(reg.ReadInteger(u"SetUp", u"Keyboard", -1), 1);
+}
+
 TEST_F(SettingsTest, DamagedSettingsFileReadsAsDefaults) {
   write_file(settings_path_, std::string("\xEF\xBB\xBF[SetUp\n\x01\x02=\xFF\xFE\nDisplayMode\n[=]\n") +
                                  std::string(2, '\0') + "garbage\n[SetUp]\nMainWidth=\n");
@@ -229,7 +250,8 @@ TEST_F(SettingsTest, WithoutInstallDirNothingIsWrittenAtClose) {
   m.rbDispMode1->SetChecked(true);
   m.disp_mode = 1;
   m.lbHistoryRu->Items().Add(u"дом");
-  w.Close();
+  m.b_cancel->Click();  // "OK" closes the window, whose close handler saves nothing
+  EXPECT_FALSE(m.Visible());
   EXPECT_EQ(read_file(settings_path_), before);
   EXPECT_TRUE(w.dialogs().Shown().empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fonts.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui_windows.h"
 
 namespace {
@@ -68,11 +69,20 @@ TEST_F(SmallWindows, ProgressRunShowsEachStepAndEndsFull) {
   EXPECT_EQ(f_progress->Caption(), u"ユーザ辞書の削除");
   EXPECT_EQ(f_progress->Label1->Caption(), u"0/4");
   EXPECT_EQ(f_progress->ProgressBar1->Position(), 0);
+  TempDir dir;
+  std::string first_look;
   for (int k = 1; k <= kSteps; ++k) {
     progress_step(m(), k, kSteps);
     // What the window shows now, while the loop still holds the window thread.
     EXPECT_EQ(f_progress->Label1->Caption(), IntToStr(k) + u"/4");
     EXPECT_EQ(f_progress->ProgressBar1->Position(), k);
+    const std::string grab = dir.file("step" + std::to_string(k) + ".png");
+    ASSERT_TRUE(f_progress->GrabToPng(grab));
+    if (k == 1) {
+      first_look = TempDir::read(grab);
+    } else if (k == kSteps) {
+      EXPECT_NE(TempDir::read(grab), first_look);
+    }
   }
   EXPECT_EQ(f_progress->ProgressBar1->Position(), f_progress->ProgressBar1->Max());
   progress_end(m());

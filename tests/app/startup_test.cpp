@@ -2,6 +2,7 @@
 // d53_0 trailer, the paths built from the install directory, and the window it ends on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,8 +84,11 @@ TEST_F(StartupTest, AnInstalledDictionaryOpensWithoutAMessage) {
   EXPECT_EQ(m.wid_bound1, 0x1000000);
   EXPECT_FALSE(m.PageHead.empty());
 
-  // The window as it stands after start-up, for a person to look at.
-  const std::filesystem::path png = std::filesystem::current_path() / "main_window.png";
+  // The window as it stands after start-up, kept in $VIRELKO_GRAB_DIR for a person to look at.
+  const char* grab_dir = std::getenv("VIRELKO_GRAB_DIR");
+  if (grab_dir != nullptr) std::filesystem::create_directories(grab_dir);
+  const std::filesystem::path png =
+      std::filesystem::path(grab_dir != nullptr ? grab_dir : dir_.path()) / "main_window_after_startup.png";
   m.Show();
   EXPECT_TRUE(m.GrabToPng(png.string()));
   EXPECT_TRUE(std::filesystem::exists(png));
@@ -153,6 +157,22 @@ TEST_F(StartupTest, ClosingClosesEveryHandleOnce) {
   for (int slot = 0; slot < mf::kCount; ++slot) EXPECT_EQ(w.m().fp_main[slot], nullptr);
   w.Close();  // a second close finds every handle empty and closes nothing again
   EXPECT_TRUE(w.dialogs().Shown().empty());
+}
+
+TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheHistoriesAreStillSaved) {
+  dictbuild::TempInstallation install;
+  MainWindowFixture w(settings_path_);
+  w.SetInstallDir(install.dir());
+  w.Start();
+  w.m().lbHistoryRu->Items().Add(u"дом");
+  // A folder where the settings file was: it cannot be replaced.
+  std::filesystem::remove(settings_path_);
+  std::filesystem::create_directories(settings_path_ + "/inner");
+  w.Close();
+  EXPECT_EQ(w.dialogs().ShownTexts(),
+            std::vector<UnicodeString>{u"FormClose: File " + Utf8ToUnicode(settings_path_) + u" cannot be opened."});
+  EXPECT_EQ(read_file(install.dir() + "/historyr"), "\xEF\xBB\xBFдом\r\n");
+  for (int slot = 0; slot < mf::kCount; ++slot) EXPECT_EQ(w.m().fp_main[slot], nullptr);
 }
 
 }  // namespace

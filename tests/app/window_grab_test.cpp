@@ -1,14 +1,16 @@
-// Grabs the main window in each interface language to PNG files, for a person to look at the
-// captions (clipped or overlapping texts). The files go to $VIRELKO_GRAB_DIR when it is set, else
-// to a temporary folder that the test removes.
+// Grabs the main window as start-up leaves it on an installation, page by page and in each
+// interface language, to PNG files for a person to look at the captions (clipped or overlapping
+// texts). The files go to $VIRELKO_GRAB_DIR when it is set, else to a temporary folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "app/captions.h"
-#include "tests/support/ui_windows.h"
+#include "app/main_form.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tools/dictbuild/installation.h"
 
 namespace {
 
@@ -19,44 +21,41 @@ bool is_png(const std::filesystem::path& file) {
   return in && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
 }
 
-using WindowGrab = UiWindowsTest;
-
-TEST_F(WindowGrab, MainWindowInBothLanguages) {
+TEST(WindowGrab, MainWindowInBothLanguages) {
   const char* wanted = std::getenv("VIRELKO_GRAB_DIR");
-  std::filesystem::path dir;
-  if (wanted != nullptr) {
-    dir = wanted;
-    std::filesystem::create_directories(dir);
-  } else {
-    char dir_template[] = "/tmp/virelko_grab_XXXXXX";
-    ASSERT_NE(mkdtemp(dir_template), nullptr);
-    dir = dir_template;
-  }
-  m().Show();
+  TempDir temp;
+  const std::filesystem::path dir = wanted != nullptr ? std::filesystem::path(wanted) : std::filesystem::path(temp.path());
+  std::filesystem::create_directories(dir);
+
+  dictbuild::TempInstallation install;
+  MainWindowFixture w(temp.file("settings.ini"));
+  w.SetInstallDir(install.dir());
+  w.Start();
+  TfMain& m = w.m();
+  m.Show();
+
   struct Page {
     TTabSheet* TfMain::*sheet;
+    TTabSheet* TfMain::*settings_sheet;  // the settings page shown, for the settings pages
     const char* name;
   };
-  const Page pages[] = {{&TfMain::ts_find, "search"},   {&TfMain::ts_history, "history"},
-                        {&TfMain::ts_set, "settings1"}, {&TfMain::ts_user_list, "userdic"},
-                        {&TfMain::ts_user, "entry"}};
-  for (const uint8_t mode : {1, 0}) {
-    m().disp_mode = mode;
-    s_ui_lang(m());
+  const Page pages[] = {
+      {&TfMain::ts_find, nullptr, "search"},           {&TfMain::ts_history, nullptr, "history"},
+      {&TfMain::ts_set, &TfMain::ts_set0, "settings1"}, {&TfMain::ts_set, &TfMain::ts_set01, "settings2"},
+      {&TfMain::ts_set, &TfMain::ts_set1, "sound"},     {&TfMain::ts_user_list, nullptr, "userdic"},
+      {&TfMain::ts_user, nullptr, "entry"},
+  };
+  // The display-mode buttons relabel the window as the user's click does.
+  for (TRadioButton* TfMain::*mode : {&TfMain::rbDispMode1, &TfMain::rbDispMode0}) {
+    (m.*mode)->SetChecked(true);
     for (const auto& page : pages) {
-      m().PageControl2->SetActivePage(m().*page.sheet);
-      const auto file = dir / (std::string(mode ? "jp_" : "en_") + page.name + ".png");
-      EXPECT_TRUE(m().GrabToPng(file.string())) << file;
+      m.PageControl2->SetActivePage(m.*page.sheet);
+      if (page.settings_sheet != nullptr) m.PageControl5->SetActivePage(m.*page.settings_sheet);
+      const auto file = dir / (std::string(m.disp_mode == 1 ? "jp_" : "en_") + page.name + ".png");
+      EXPECT_TRUE(m.GrabToPng(file.string())) << file;
       EXPECT_TRUE(is_png(file)) << file;
     }
-    for (TTabSheet* sheet : {m().ts_set01, m().ts_set1}) {
-      m().PageControl2->SetActivePage(m().ts_set);
-      m().PageControl5->SetActivePage(sheet);
-      const auto file = dir / (std::string(mode ? "jp_" : "en_") + UnicodeToUtf8(sheet->Name()) + ".png");
-      EXPECT_TRUE(m().GrabToPng(file.string())) << file;
-    }
   }
-  if (wanted == nullptr) std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -140,6 +140,10 @@ TEST_F(RoundTripTest, EveryRussianWordAndFormIsFoundByItsKey) {
 TEST_F(RoundTripTest, LookAheadCountsAllFormsOrHeadwordsOnly) {
   EXPECT_EQ(f_key_find(m, u"сто", 81, 0, 0), 6);  // сто, стол, стола, столу, столик, сторож
   EXPECT_EQ(f_key_find(m, u"сто", 83, 0, 0), 4);  // сто, стол, столик, сторож
+  EXPECT_EQ(f_key_find(m, u"に", 211, 0, 0), 1);   // にほん
+  EXPECT_EQ(f_key_find(m, u"あ", 211, 0, 0), 1);   // ありがとう
+  EXPECT_EQ(f_key_find(m, u"日", 221, 0, 0), 1);   // 日本
+  EXPECT_EQ(f_key_find(m, u"お", 221, 0, 0), 1);   // お母さん
 }
 
 TEST_F(RoundTripTest, JapaneseHeadwordsByWrittenFormAndByReading) {

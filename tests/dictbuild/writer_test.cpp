@@ -32,6 +32,23 @@ TEST(WriterTest, WritesEveryBuiltInFileAndEmptyTablesForWhatTheModelLacks) {
   EXPECT_EQ(files.at("d04_0"), "") << "a text heap without texts is empty";
 }
 
+TEST(WriterTest, EveryKeyIndexHoldsAsManyEntriesAsItsNumberFile) {
+  Dictionary d = one_word();
+  d.add(RuHeadword{.text = u"до'м", .pos = 1, .forms = {{.code = 10, .text = u"до'ма"}}});
+  d.add(JpHeadword{.written = u"家", .reading = u"いえ", .pos = 2});
+  d.endings = {{.paradigm = 1, .code = 9, .ending = u""}, {.paradigm = 1, .code = 10, .ending = u"а"}};
+  d.form_lists = {{.id = 1, .codes = {9, 10}}};
+  d.paradigms = {{.id = 1, .form_list = 1}};
+  const auto files = build_files(d);
+  const std::pair<const char*, const char*> pairs[] = {{"d8_1", "d8_2"}, {"d681_1", "d681_2"}, {"d682_1", "d682_2"}};
+  for (const auto& [numbers, keys] : pairs) {
+    EXPECT_GT(be_at(files.at(numbers), 0, 4), 1) << numbers;
+    EXPECT_EQ(be_at(files.at(numbers), 0, 4), be_at(files.at(keys), 0, 4)) << keys;
+  }
+  EXPECT_EQ(be_at(files.at("d7_1"), 0, 4), 2) << "the ending texts by number";
+  EXPECT_EQ(be_at(files.at("d7_2"), 0, 4), 2) << "the ending texts by text";
+}
+
 TEST(WriterTest, TheTrailerOfD53FollowsItsRecordsAndNamesAreasThatDoNotOverlap) {
   Dictionary d = one_word();
   d.preposition_records.push_back({.preposition = 1, .word = u"в", .headword = d.ru_words[0].id});

@@ -242,4 +242,45 @@ TEST_F(InputBoxTest, F4SearchesTheClipboardTextWithItsLinesSideBySide) {
   EXPECT_TRUE(m().Memo1->Text().empty());
 }
 
+TEST_F(InputBoxTest, AnOverLongClipboardTextIsReportedOnceAndCutBeforeTheSearch) {
+  UnicodeString text;
+  while (text.size() < 600) text += u"кошка ";
+  Clipboard()->SetAsText(text);
+  m().mmTranslateTextfromClipboard1->Click();
+  // The last space within 500 characters is at 498: 497 characters are kept.
+  EXPECT_EQ(m().eInput->Text(), text.substr(0, 497));
+  EXPECT_EQ(dialogs().Shown().size(), 1u);
+  EXPECT_EQ(m().find_calls, 1);
+  EXPECT_EQ(m().find_last_text, text.substr(0, 497));
+}
+
+TEST_F(InputBoxTest, AnInputCutAtTheLimitLooksAheadItsNewLastWord) {
+  UnicodeString text;
+  for (int i = 0; i < 125; ++i) text += u"кот ";
+  type(text + u"кошк");  // 504 characters: cut before the space at 500
+  EXPECT_EQ(m().eInput->Text(), text.substr(0, 499));
+  EXPECT_EQ(m().pred_word_start, 496);
+  EXPECT_EQ(assist_rows(), (Rows{u"кот", u"кота", u"котенок", u"котл*"}));
+}
+
+TEST_F(InputBoxTest, AWordLongerThanAnIndexKeyListsNothing) {
+  struct Case {
+    const char16_t* before;
+    UnicodeString text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {u"кот", u"кот" + UnicodeString(600, u'а'), "over the input limit, without a space: kept whole"},
+      {u"кот", u"кот" + UnicodeString(300, u'а'), "a Russian key holds 227 letters"},
+      {u"猫", UnicodeString(150, u'猫'), "a written Japanese key holds 113 characters"},
+  };
+  for (const Case& c : cases) {
+    type(c.before);
+    ASSERT_TRUE(assist_shown()) << c.why;
+    type(c.text);
+    EXPECT_EQ(m().eInput->Text(), c.text) << c.why;
+    EXPECT_FALSE(assist_shown()) << c.why;
+  }
+}
+
 }  // namespace

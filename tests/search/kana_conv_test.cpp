@@ -6,42 +6,37 @@
 
 namespace {
 
-struct TextCase {
-  UnicodeString input;
-  UnicodeString expected;
-};
-
 std::string show(const UnicodeString& s) { return UnicodeToUtf8(s); }
 
-TEST(KanaConv, ToHiraganaConvertsKatakanaAndHalfWidthWithVoicing) {
+TEST(KanaConv, ConvertsToHiraganaWithHalfWidthVoicingAndToKatakana) {
   TfMain m;
-  const TextCase cases[] = {
-      {u"カタカナ", u"かたかな"},
-      {u"ｶﾞｯｺｳ", u"がっこう"},
-      {u"ﾊﾟﾝ", u"ぱん"},
-      {u"ﾊﾞｽ", u"ばす"},
-      {u"ﾃｰﾌﾞﾙ", u"てーぶる"},
-      {u"ヴ", u"ヴ"},                    // no hiragana partner: copied
-      {u"ヰヱ", u"ヰヱ"},                // old katakana wi and we are left alone
-      {u"ｳﾞ", u"うﾞ"},                  // a mark after a plain letter is copied
-      {u"ｶﾟ", u"かﾟ"},                  // a semi-voiced mark the letter cannot take stays
-      {u"ﾄﾞ", u"ど"},
-      {u"ﾄ", u"と"},                    // voiceable letter at the end of the text
-      {u"abc 123 日本 слово", u"abc 123 日本 слово"},
-      {u"", u""},
+  struct Case {
+    int mode;  // 0 to hiragana, 1 to katakana
+    UnicodeString input;
+    UnicodeString expected;
   };
-  for (const auto& c : cases) EXPECT_EQ(show(f_kana_conv(m, c.input, 0)), show(c.expected)) << show(c.input);
-}
-
-TEST(KanaConv, ToKatakanaConvertsHiraganaOnly) {
-  TfMain m;
-  const TextCase cases[] = {
-      {u"ひらがな", u"ヒラガナ"},
-      {u"ゐゑ", u"ゐゑ"},
-      {u"らーめん", u"ラーメン"},
-      {u"ｶﾀｶﾅ漢字abc", u"ｶﾀｶﾅ漢字abc"},
+  const Case cases[] = {
+      {0, u"カタカナ", u"かたかな"},
+      {0, u"ｶﾞｯｺｳ", u"がっこう"},
+      {0, u"ﾊﾟﾝ", u"ぱん"},
+      {0, u"ﾊﾞｽ", u"ばす"},
+      {0, u"ﾃｰﾌﾞﾙ", u"てーぶる"},
+      {0, u"ヴ", u"ヴ"},                    // no hiragana partner: copied
+      {0, u"ヰヱ", u"ヰヱ"},                // old katakana wi and we are left alone
+      {0, u"ｳﾞ", u"うﾞ"},                  // a mark after a plain letter is copied
+      {0, u"ｶﾟ", u"かﾟ"},                  // a semi-voiced mark the letter cannot take stays
+      {0, u"ﾄﾞ", u"ど"},
+      {0, u"ﾄ", u"と"},                    // voiceable letter at the end of the text
+      {0, u"abc 123 日本 слово", u"abc 123 日本 слово"},
+      {0, u"", u""},
+      {1, u"ひらがな", u"ヒラガナ"},
+      {1, u"ゐゑ", u"ゐゑ"},
+      {1, u"らーめん", u"ラーメン"},
+      {1, u"ｶﾀｶﾅ漢字abc", u"ｶﾀｶﾅ漢字abc"},
   };
-  for (const auto& c : cases) EXPECT_EQ(show(f_kana_conv(m, c.input, 1)), show(c.expected)) << show(c.input);
+  for (const auto& c : cases) {
+    EXPECT_EQ(show(f_kana_conv(m, c.input, c.mode)), show(c.expected)) << c.mode << " " << show(c.input);
+  }
 }
 
 TEST(KanaConv, ReadingCheckAllowsKanaAndAlphanumericsOfBothWidths) {

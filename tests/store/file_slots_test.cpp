@@ -24,9 +24,21 @@ TEST_F(FileSlotsTest, SwitchesToTheUserTwinAndBack) {
   EXPECT_EQ(f_put_be(m, 2, 4, m.fp_main[mf::d8_1]), 1);  // the user file is open for writing
   s_fp_chg(m, m.path_main[mf::d8_1]);
   ASSERT_NE(m.fp_main[mf::d8_1], nullptr);
-  EXPECT_EQ(ftello(m.fp_main[mf::d8_1]), 0);
+  EXPECT_EQ(store_tell(m.fp_main[mf::d8_1]), 0);
   EXPECT_EQ(count_in_slot(), 1);
   EXPECT_EQ(f_put_be(m, 2, 4, m.fp_main[mf::d8_1]), 0);  // the built-in file is read-only
+}
+
+TEST_F(FileSlotsTest, SwitchingToTheUserTwinTwiceFlushesItsWrites) {
+  s_fp_chg(m, m.path_user[uf::du8_1]);
+  store_seek(m.fp_main[mf::d8_1], 0);
+  f_put_be(m, 7, 4, m.fp_main[mf::d8_1]);
+  s_fp_chg(m, m.path_user[uf::du8_1]);
+  EXPECT_EQ(count_in_slot(), 7);
+  s_fp_chg(m, m.path_main[mf::d8_1]);
+  EXPECT_EQ(count_in_slot(), 1);
+  EXPECT_EQ(m.fp_parked[mf::d8_1], nullptr);
+  EXPECT_EQ(read_file("du8_1").substr(0, 4), be(7, 4));
 }
 
 TEST_F(FileSlotsTest, PathsOfNoSharedSlotChangeNothing) {
@@ -42,8 +54,7 @@ TEST_F(FileSlotsTest, PathsOfNoSharedSlotChangeNothing) {
 
 TEST_F(FileSlotsTest, AMissingUserFileIsReportedOnEverySwitchAndReadsAsNoData) {
   std::remove(m.path_user[uf::du8_1].c_str());
-  ScriptedDialogs dialogs;
-  SetDialogService(&dialogs);
+  ScriptedDialogs& dialogs = *TestDialogs();
   const UnicodeString message = u"s_fp_chg: File " + Utf8ToUnicode(m.path_user[uf::du8_1]) + u" cannot be opened.";
   for (int attempt = 1; attempt <= 2; ++attempt) {
     s_fp_chg(m, m.path_user[uf::du8_1]);
@@ -53,7 +64,6 @@ TEST_F(FileSlotsTest, AMissingUserFileIsReportedOnEverySwitchAndReadsAsNoData) {
     s_fp_chg(m, m.path_main[mf::d8_1]);
     EXPECT_EQ(count_in_slot(), 1);
   }
-  SetDialogService(nullptr);
 }
 
 }  // namespace

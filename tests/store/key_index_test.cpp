@@ -1,5 +1,6 @@
 #include "store/key_index.h"
 
+#include "platform/dialogs.h"
 #include "store/data_file.h"
 #include "store/store_services.h"
 #include "store_fixture.h"
@@ -47,11 +48,14 @@ TEST_F(KeyIndexTest, FindsOnlyExactKeys) {
   for (const Case& c : cases) EXPECT_EQ(find(c.word), c.number) << UnicodeToUtf8(c.word);
 }
 
-TEST_F(KeyIndexTest, AppendingOnBuiltInFilesIsNeverAttempted) {
+TEST_F(KeyIndexTest, AnAppendThatCannotBeWrittenIsReportedAndGivesNoNumber) {
   m.ud_use = 1;
-  const Bytes before = read_file("d8_2");
-  EXPECT_EQ(find(u"слон", 1), 0);  // the built-in handles are read-only: nothing is written
-  EXPECT_EQ(read_file("d8_2"), before);
+  const Bytes before = read_file("d8_0") + read_file("d8_1") + read_file("d8_2");
+  EXPECT_EQ(find(u"слон", 1), 0);  // the built-in handles are read-only
+  EXPECT_EQ(read_file("d8_0") + read_file("d8_1") + read_file("d8_2"), before);
+  const std::vector<UnicodeString> expected = {u"f_ndx_find_add: File " + Utf8ToUnicode(m.path_user[uf::du8_0]) +
+                                               u" cannot be written."};
+  EXPECT_EQ(TestDialogs()->ShownTexts(), expected);
 }
 
 TEST_F(KeyIndexTest, ReadsAnEntryAndItsKey) {
@@ -106,6 +110,11 @@ TEST_F(KeyIndexTest, DamagedKeysNeverReadPastTheBuffer) {
   // The padded key starts with "да" but is not equal to it.
   EXPECT_EQ(range(u"да", 0), 1);
   EXPECT_EQ(find(u"да"), 0);
+  // A count far larger than the index file: the walk stays inside the entries that are there.
+  write_main("d8_2", be(0x7FFFFFFF, 4) + be(1, 4) + be(0, 4));
+  open_main({mf::d8_2});
+  EXPECT_EQ(range(u"д", 1), 1);
+  EXPECT_EQ(range(u"д", 0), 1);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ StoreTest::StoreTest() : dir_(make_temp_dir()) {
 
 StoreTest::~StoreTest() {
   for (DataHandle& h : m.fp_main) store_close(h);
+  for (DataHandle& h : m.fp_parked) store_close(h);
   store_close(m.fp_exch);
   std::error_code ec;
   std::filesystem::remove_all(dir_, ec);

@@ -6,7 +6,7 @@ namespace {
 
 using SeparateWindows = UiWindowsTest;
 
-// A shown window reports where its frame stands, a few pixels from where its inside was put.
+// A window put at the screen's edge may be nudged by the width of its frame when it is shown.
 constexpr int kFrame = 4;
 
 void expect_at(const TForm* window, int left, int top) {

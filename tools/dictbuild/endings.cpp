@@ -93,12 +93,12 @@ void compile_word_table(const Compilation& c, D7& d) {
   std::vector<Record> by_number;
   std::vector<std::pair<std::string, Record>> by_text;
   std::set<int32_t> numbers;
+  std::set<std::string> words;
   for (const auto& w : c.dict.d7_words) {
     const std::string entry = describe("word table entry", w.word);
     if (!numbers.insert(w.id).second) throw BuildError(entry + ": number " + std::to_string(w.id) + " is given twice");
     const std::string codes = russian_codes(w.word, entry, max_chars(Store::russian, false));
-    for (const auto& other : by_text)
-      if (other.first == codes) throw BuildError(entry + ": the word is given twice");
+    if (!words.insert(codes).second) throw BuildError(entry + ": the word is given twice");
     const Record r{{uint32_t(w.id), 4}, {uint32_t(area.size()), 4}};
     by_number.push_back(r);
     by_text.push_back({codes, r});

@@ -13,7 +13,8 @@ namespace dictbuild {
 const char* const kSourceFormatHelp = R"(Dictionary source format (UTF-8, one record a line)
 
   Blank lines and lines starting with "#" are skipped. A record is a kind word, then fields
-  separated by "|"; spaces around fields do not count. Fields of the form name=value are options.
+  separated by "|" (so no field holds a "|"); spaces around fields do not count. Fields of the
+  form name=value are options; an option that the kind does not take is refused.
   Russian words carry their stress as an apostrophe (or a combining acute accent) right after the
   stressed vowel; ё needs none. Capitals are written as they are shown.
   A reference to a Russian entry is its text (with or without stress marks, when that is unique)
@@ -136,6 +137,29 @@ std::vector<UnicodeString> words_of(const UnicodeString& s) {
   return words;
 }
 
+// clang-format off
+// The options each kind of record takes. Columns: kind, option names separated by spaces.
+struct KindOptions { const char* kind; const char* options; };
+constexpr KindOptions kKindOptions[] = {
+  {"ru",       "id read note impf pf rel abbr paradigm pattern live keimei voice form"},
+  {"phrase",   "id read note abbr voice main"},
+  {"jp",       "id class wclass lead voice"},
+  {"tr",       "text note fields"},
+  {"affix1",   "number code text accent pos gloss"},
+  {"affix2",   "number code text accent pos gloss"},
+};
+// clang-format on
+
+// Refuses an option that the line's kind does not take (a misspelt option would be lost).
+void check_options(const Line& line) {
+  std::string allowed;
+  for (const auto& k : kKindOptions)
+    if (line.kind == k.kind) allowed = std::string(" ") + k.options + " ";
+  for (const auto& [name, value] : line.options)
+    if (allowed.find(" " + name + " ") == std::string::npos)
+      fail(line, "'" + line.kind + "' records take no option '" + name + "'");
+}
+
 // The feature characters of the headword record, by position from 1.
 constexpr std::u16string_view kFeatures = u" 0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr std::u16string_view kMarks = u".!?,:;";
@@ -148,6 +172,7 @@ class Compiler {
     for (const auto& line : lines) add_entry(line);
     for (const auto& line : lines) add_content(line);
     for (const auto& fix : fixups_) fix();
+    index_forms();
     for (const auto& [line, index] : phrase_lines_) add_parts(*line, dict_.phrases[index]);
     return std::move(dict_);
   }
@@ -202,6 +227,7 @@ class Compiler {
 
   // Entries first, so that every line may refer to any entry.
   void add_entry(const Line& line) {
+    check_options(line);
     if (line.kind == "ru") {
       RuHeadword w;
       w.id = int32_t(option_number(line, "id", 0xFFFFFF));
@@ -222,7 +248,7 @@ class Compiler {
       }
       check_text(line, [&] { store_russian(w.text, describe("Russian headword", w.text)); });
       const int32_t id = dict_.add(std::move(w));
-      ru_text_[id] = dict_.ru_words.back().text;
+      name_entry(id, dict_.ru_words.back().text);
       const size_t index = dict_.ru_words.size() - 1;
       later_ref(line, "impf", [this, index](int32_t v) { dict_.ru_words[index].imperfective = v; });
       later_ref(line, "pf", [this, index](int32_t v) { dict_.ru_words[index].perfective = v; });
@@ -237,7 +263,7 @@ class Compiler {
       p.voice = int32_t(option_number(line, "voice", 0x7FFFFFFF));
       p.n_main = uint8_t(option_number(line, "main", 255));
       const int32_t id = dict_.add(std::move(p));
-      ru_text_[id] = field(line, 0, "words");
+      name_entry(id, field(line, 0, "words"));
       const size_t index = dict_.phrases.size() - 1;
       later_ref(line, "abbr", [this, index](int32_t v) { dict_.phrases[index].abbrev_of = v; });
       phrase_lines_.push_back({&line, index});
@@ -430,25 +456,33 @@ class Compiler {
     pieces.insert(pieces.end(), tail.begin(), tail.end());
   }
 
-  // Links a part to the first headword (or to its given headword) that has the part as a form; the
-  // headword's own text counts as its dictionary form.
-  void find_form(const UnicodeString& key, PhrasePart& part) {
+  // Every stored form by its key: the headwords in file order, each with its listed forms first and
+  // its own text (its dictionary form) last.
+  void index_forms() {
     for (const auto& w : dict_.ru_words) {
-      if (part.headword != 0 && w.id != part.headword) continue;
       const std::string entry = describe("Russian headword", w.text);
-      for (const auto& f : w.forms) {
-        if (store_russian(f.text, entry).key == key) {
-          part.headword = w.id;
-          part.code = f.code;
-          return;
-        }
-      }
-      if (store_russian(w.text, entry).key == key) {
-        part.headword = w.id;
-        part.code = w.form_code != 0 ? w.form_code : dictionary_form_code(w.pos);
-        return;
-      }
+      for (const auto& f : w.forms) forms_by_key_[store_russian(f.text, entry).key].push_back({w.id, f.code});
+      const uint16_t own = w.form_code != 0 ? w.form_code : dictionary_form_code(w.pos);
+      forms_by_key_[store_russian(w.text, entry).key].push_back({w.id, own});
     }
+  }
+
+  // Links a part to the first headword (or to its given headword) that has the part as a form.
+  void find_form(const UnicodeString& key, PhrasePart& part) {
+    auto it = forms_by_key_.find(key);
+    if (it == forms_by_key_.end()) return;
+    for (const auto& [id, code] : it->second) {
+      if (part.headword != 0 && id != part.headword) continue;
+      part.headword = id;
+      part.code = code;
+      return;
+    }
+  }
+
+  void name_entry(int32_t id, const UnicodeString& text) {
+    ru_text_[id] = text;
+    by_text_[text].push_back(id);
+    by_plain_[without_stress(text)].push_back(id);
   }
 
   void later_ref(const Line& line, const char* name, std::function<void(int32_t)> set) {
@@ -463,16 +497,14 @@ class Compiler {
       if (ru_text_.count(id) == 0) fail(line, "#" + std::to_string(id) + " names no Russian entry");
       return id;
     }
-    for (const auto& [id, text] : ru_text_)
-      if (text == ref) return id;
-    int32_t found = 0;
-    for (const auto& [id, text] : ru_text_) {
-      if (without_stress(text) != without_stress(ref)) continue;
-      if (found != 0) fail(line, "'" + utf8(ref) + "' names more than one entry: write it with its stress or as #<number>");
-      found = id;
-    }
-    if (found == 0) fail(line, "'" + utf8(ref) + "' names no Russian entry");
-    return found;
+    static const std::vector<int32_t> kNone;
+    const auto exact = by_text_.find(ref);
+    const auto plain = by_plain_.find(without_stress(ref));
+    const auto& ids = exact != by_text_.end() ? exact->second : plain != by_plain_.end() ? plain->second : kNone;
+    if (ids.size() > 1)
+      fail(line, "'" + utf8(ref) + "' names more than one entry: write it with its stress or as #<number>");
+    if (ids.empty()) fail(line, "'" + utf8(ref) + "' names no Russian entry");
+    return ids[0];
   }
 
   int32_t jp_ref(const Line& line, const UnicodeString& ref) {
@@ -497,7 +529,10 @@ class Compiler {
   }
 
   Dictionary dict_;
-  std::map<int32_t, UnicodeString> ru_text_;  // every Russian entry's text as written
+  // Every Russian entry's text as written, and the entries by that text and by it without stress.
+  std::map<int32_t, UnicodeString> ru_text_;
+  std::map<UnicodeString, std::vector<int32_t>> by_text_, by_plain_;
+  std::map<UnicodeString, std::vector<std::pair<int32_t, uint16_t>>> forms_by_key_;
   std::vector<std::pair<const Line*, size_t>> phrase_lines_;
   std::vector<std::function<void()>> fixups_;
 };

@@ -1,6 +1,7 @@
 #include "tools/dictbuild/tables.h"
 
 #include <algorithm>
+#include <set>
 
 #include "store/be_fields.h"
 
@@ -98,9 +99,10 @@ void TextStore::write_by_text(Bytes& out) const {
 }
 
 void TextStore::write_by_text(Bytes& out, const std::vector<int32_t>& numbers) const {
+  const std::set<int32_t> wanted(numbers.begin(), numbers.end());
   std::vector<const Text*> sorted;
   for (const Text& t : texts_)
-    if (std::find(numbers.begin(), numbers.end(), t.number) != numbers.end()) sorted.push_back(&t);
+    if (wanted.count(t.number) != 0) sorted.push_back(&t);
   std::sort(sorted.begin(), sorted.end(), [](const Text* a, const Text* b) { return codes_less(a->codes, b->codes); });
   out.put(static_cast<uint32_t>(sorted.size()), 4);
   for (const Text* t : sorted) {
