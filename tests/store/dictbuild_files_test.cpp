@@ -6,7 +6,6 @@
 #include "app/startup.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
-#include "store/file_catalogue.h"
 #include "store/index_table.h"
 #include "store/records.h"
 #include "store/store_services.h"
