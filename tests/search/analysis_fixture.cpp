@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/dialogs.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
@@ -14,6 +15,8 @@
 namespace analysis_test {
 
 OpenedInstallation::OpenedInstallation(const dictbuild::Dictionary& dict, TfMain& m) : install_(dict), m_(m) {
+  // Messages go to the scripted dialogs of the test main, whatever an earlier test installed.
+  if (TestDialogs() != nullptr) SetDialogService(TestDialogs());
   const std::string dir = install_.dir() + "/";
   for (int slot = 0; slot < mf::kCount; ++slot) {
     const MainFileEntry& e = main_file_entry(slot);
@@ -74,10 +77,15 @@ UnicodeString headword_word(TfMain& m, int32_t id) {
   return i_gen < 0 ? UnicodeString() : i_tan2str(m, i_gen, 8);
 }
 
-std::vector<UnicodeString> rows_of(const TListBox* list) {
-  std::vector<UnicodeString> rows;
-  for (int i = 0; i < list->Items().Count(); ++i) rows.push_back(list->Items().Strings(i));
-  return rows;
+std::string be_bytes(uint32_t value, int width) {
+  std::string out(static_cast<size_t>(width), '\0');
+  for (int i = width - 1; i >= 0; --i, value >>= 8) out[static_cast<size_t>(i)] = static_cast<char>(value & 0xFF);
+  return out;
+}
+
+void write_user_file(TfMain& m, const std::string& base, const std::string& bytes) {
+  std::ofstream out(m.path_user[static_cast<size_t>(user_slot_of(base))], std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace analysis_test

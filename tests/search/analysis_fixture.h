@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "tests/support/main_window_fixture.h"
 #include "tools/dictbuild/installation.h"
 #include "tools/dictbuild/model.h"
 
@@ -38,7 +39,10 @@ dictbuild::Dictionary sample_dictionary(const std::string& extra = std::string()
 // The dictionary-form word of a Russian headword (its key form, as d8 stores it); "" for none.
 UnicodeString headword_word(TfMain& m, int32_t id);
 
-// The rows of a list box.
-std::vector<UnicodeString> rows_of(const TListBox* list);
+// Big-endian bytes of a value, as the data files hold it.
+std::string be_bytes(uint32_t value, int width);
+
+// Writes a user-side file of the installation opened into m (by base name, e.g. "du1_0").
+void write_user_file(TfMain& m, const std::string& base, const std::string& bytes);
 
 }  // namespace analysis_test
