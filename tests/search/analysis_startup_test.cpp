@@ -11,14 +11,9 @@
 namespace analysis_test {
 namespace {
 
-TEST(AnalysisAfterStartUpTest, InflectedSampleWordsLeadToTheirHeadwords) {
-  TempDir dir;
-  dictbuild::TempInstallation install(sample_dictionary());
-  MainWindowFixture w(dir.file("settings.ini"));
-  w.SetInstallDir(install.dir());
-  w.Start();
-  TfMain& m = w.m();
+class AnalysisAfterStartUpTest : public SampleTest {};
 
+TEST_F(AnalysisAfterStartUpTest, InflectedSampleWordsLeadToTheirHeadwords) {
   const std::pair<const char16_t*, const char16_t*> russian[] = {
       {u"столами", u"стол"}, {u"пишет", u"писать"}, {u"красивой", u"красивый"}};
   for (const auto& [form, headword] : russian) {
@@ -32,7 +27,6 @@ TEST(AnalysisAfterStartUpTest, InflectedSampleWordsLeadToTheirHeadwords) {
     ASSERT_EQ(s_j_deinfl(m, form, 22), 1) << UnicodeToUtf8(form);
     EXPECT_EQ(list_items(m.lbWordSelect), std::vector<UnicodeString>{row});
   }
-  w.Close();
 }
 
 }  // namespace
