@@ -19,7 +19,9 @@ namespace {
 struct Location {
   QString path;
   QString anchor;
+  QString blank;  // "about:blank" and the like: an empty page that keeps its name
   UnicodeString url() const {
+    if (!blank.isEmpty()) return FromQ(blank);
     QString u = QUrl::fromLocalFile(path).toString();
     if (!anchor.isEmpty()) u += QChar(u'#') + anchor;
     return FromQ(u);
@@ -29,6 +31,10 @@ struct Location {
 Location parse_location(const QString& url, const QString& base_dir) {
   QString s = url;
   Location loc;
+  if (s.startsWith(QStringLiteral("about:"), Qt::CaseInsensitive)) {
+    loc.blank = s;
+    return loc;
+  }
   qsizetype hash = s.indexOf(QChar(u'#'));
   if (hash >= 0) {
     loc.anchor = s.mid(hash + 1);
