@@ -118,7 +118,7 @@ class BrowserBridge {
     Pane* from = find(from_frame);
     if (!from && !panes_.empty()) from = &panes_.front();
     Location base = from ? from->location : location_;
-    Location loc = href.startsWith(QChar(u'#')) ? Location{base.path, href.mid(1)}
+    Location loc = href.startsWith(QChar(u'#')) ? Location{base.path, href.mid(1), QString()}
                                                  : parse_location(href, QFileInfo(base.path).absolutePath());
     if (target.isEmpty() && from) target = from->base_target;
     if (target.compare(QStringLiteral("_self"), Qt::CaseInsensitive) == 0) target.clear();
