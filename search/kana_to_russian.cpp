@@ -242,20 +242,20 @@ UnitMatch longest_unit(TfMain& m, const UnicodeString& reading, int pos) {
   return {};
 }
 
-// Splits a unit's spellings at the commas, each trimmed of blanks; at most kKanaPiecesMax pieces.
-std::vector<UnicodeString> split_spellings(TfMain& m, const UnicodeString& spellings) {
-  std::vector<UnicodeString> pieces;
-  UnicodeString rest = spellings;
-  while (static_cast<int>(pieces.size()) < kKanaPiecesMax) {
+// Splits a unit's spellings at the commas, each trimmed of blanks; at most kKanaSpellingsMax spellings.
+std::vector<UnicodeString> split_spellings(TfMain& m, const UnicodeString& spelling_text) {
+  std::vector<UnicodeString> spellings;
+  UnicodeString rest = spelling_text;
+  while (static_cast<int>(spellings.size()) < kKanaSpellingsMax) {
     const int comma = s_pos(m, rest, u",");
     if (comma == 0) {
-      pieces.push_back(Trim(rest));
+      spellings.push_back(Trim(rest));
       break;
     }
-    pieces.push_back(Trim(s_copy(m, rest, 1, comma - 1)));
+    spellings.push_back(Trim(s_copy(m, rest, 1, comma - 1)));
     rest = s_copy(m, rest, comma + 1, static_cast<int>(rest.size()));
   }
-  return pieces;
+  return spellings;
 }
 
 // Shows the message on a full working list: its Japanese text begins with the list's name.
@@ -267,19 +267,19 @@ void show_limit(TfMain& m, std::u16string_view jp_list_name, int count, int limi
   f_lang_msg(m, 0, en, u"", jp, u"");
 }
 
-// Every candidate followed by every piece, in order; the first unit gives the pieces themselves.
+// Every candidate followed by every spelling, in order; the first unit gives the spellings themselves.
 // Stops at kKanaFormedMax combinations, with the message shown once.
 std::vector<UnicodeString> form_combinations(TfMain& m, const std::vector<UnicodeString>& candidates,
-                                             const std::vector<UnicodeString>& pieces) {
-  if (candidates.empty()) return pieces;
+                                             const std::vector<UnicodeString>& spellings) {
+  if (candidates.empty()) return spellings;
   std::vector<UnicodeString> formed;
   for (const UnicodeString& candidate : candidates) {
-    for (const UnicodeString& piece : pieces) {
+    for (const UnicodeString& spelling : spellings) {
       if (static_cast<int>(formed.size()) == kKanaFormedMax) {
         show_limit(m, u"ロシア語単語テンポラリ候補数", kKanaFormedMax, kKanaFormedMax);
         return formed;
       }
-      formed.push_back(candidate + piece);
+      formed.push_back(candidate + spelling);
     }
   }
   return formed;

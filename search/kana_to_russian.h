@@ -10,7 +10,7 @@
 class TfMain;
 
 // Limits of the working lists of one look-up.
-inline constexpr int kKanaPiecesMax = 40;       // spellings taken of one kana unit
+inline constexpr int kKanaSpellingsMax = 40;    // spellings taken of one kana unit
 inline constexpr int kKanaFormedMax = 1000;     // combinations formed at one unit
 inline constexpr int kKanaCandidatesMax = 200;  // combinations kept after the index test
 

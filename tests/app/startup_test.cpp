@@ -2,6 +2,7 @@
 // d53_0 trailer, the paths built from the install directory, and the window it ends on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,8 +84,11 @@ TEST_F(StartupTest, AnInstalledDictionaryOpensWithoutAMessage) {
   EXPECT_EQ(m.wid_bound1, 0x1000000);
   EXPECT_FALSE(m.PageHead.empty());
 
-  // The window as it stands after start-up, for a person to look at.
-  const std::filesystem::path png = std::filesystem::current_path() / "main_window.png";
+  // The window as it stands after start-up, kept in $VIRELKO_GRAB_DIR for a person to look at.
+  const char* grab_dir = std::getenv("VIRELKO_GRAB_DIR");
+  if (grab_dir != nullptr) std::filesystem::create_directories(grab_dir);
+  const std::filesystem::path png =
+      std::filesystem::path(grab_dir != nullptr ? grab_dir : dir_.path()) / "main_window_after_startup.png";
   m.Show();
   EXPECT_TRUE(m.GrabToPng(png.string()));
   EXPECT_TRUE(std::filesystem::exists(png));

@@ -2,8 +2,6 @@
 // numbers expect of it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/main_form.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
@@ -11,23 +9,13 @@
 #include "store/records.h"
 #include "store/word_key_lookup.h"
 #include "tools/dictbuild/fixture.h"
-#include "tools/dictbuild/source.h"
 
 namespace dictbuild {
 namespace {
 
-Dictionary sample() {
-  const std::string dir = std::string(VIRELKO_DATA_DIR) + "/dictionary/";
-  std::ifstream list(dir + "sources.list");
-  std::vector<std::string> paths;
-  for (std::string name; std::getline(list, name);)
-    if (!name.empty() && name[0] != '#') paths.push_back(dir + name);
-  return compile_source_files(paths);
-}
-
 class SampleTest : public testing::Test {
  protected:
-  SampleTest() : fx_(sample()) { fx_.open(m); }
+  SampleTest() : fx_(sample_dictionary()) { fx_.open(m); }
 
   // The text of a headword by its number.
   UnicodeString headword(int32_t id) {
@@ -40,7 +28,7 @@ class SampleTest : public testing::Test {
 };
 
 TEST_F(SampleTest, HoldsEnoughOfEachGroup) {
-  const Dictionary d = sample();
+  const Dictionary d = sample_dictionary();
   EXPECT_GE(d.ru_words.size(), 40u);
   EXPECT_GE(d.jp_words.size(), 40u);
   EXPECT_GE(d.phrases.size(), 3u);

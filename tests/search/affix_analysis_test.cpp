@@ -7,16 +7,12 @@
 namespace analysis_test {
 namespace {
 
-class AffixAnalysisTest : public testing::Test {
+class AffixAnalysisTest : public SampleTest {
  protected:
-  AffixAnalysisTest() : dict_(sample_dictionary()), open_(dict_, m) {
+  AffixAnalysisTest() {
     m.disp_mode = 1;
     m.JpSpanOpener = u"<J>";
   }
-
-  TfMain m;
-  dictbuild::Dictionary dict_;
-  OpenedInstallation open_;
 };
 
 TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
@@ -54,7 +50,7 @@ TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
     if (c.flags == 0) {
       EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]") << UnicodeToUtf8(c.word);
     } else {
-      EXPECT_EQ(rows_of(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.word);
+      EXPECT_EQ(list_items(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.word);
     }
     if (!c.stem.empty()) {
       EXPECT_EQ(m.affix_stem, c.stem) << UnicodeToUtf8(c.word);
@@ -64,7 +60,7 @@ TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
 
 TEST_F(AffixAnalysisTest, AnAffixWordGivesOneRowWithoutAHeadword) {
   EXPECT_EQ(f_affix_anal(m, u"микроскоп", 0, 0, 0, {}), u"001");
-  EXPECT_EQ(rows_of(m.lbSelect), std::vector<UnicodeString>{u"-2"});
+  EXPECT_EQ(list_items(m.lbSelect), std::vector<UnicodeString>{u"-2"});
   EXPECT_EQ(m.lbSelA->Caption(), u"[1/1]");
 }
 

@@ -20,10 +20,9 @@ namespace {
 using Words = std::multiset<UnicodeString>;
 using WordCodes = std::set<std::pair<UnicodeString, int32_t>>;
 
-class EndingAnalysisTest : public testing::Test {
+class EndingAnalysisTest : public SampleTest {
  protected:
-  explicit EndingAnalysisTest(const std::string& extra = std::string())
-      : dict_(sample_dictionary(extra)), open_(dict_, m) {}
+  explicit EndingAnalysisTest(const std::string& extra = std::string()) : SampleTest(extra) {}
 
   // The dictionary-form words of the results of the last analysis.
   Words result_words(int32_t n) {
@@ -36,10 +35,6 @@ class EndingAnalysisTest : public testing::Test {
     for (int32_t i = 0; i < n; ++i) codes.insert({headword_word(m, m.hit_ids[i]), m.hit_codes[i]});
     return codes;
   }
-
-  TfMain m;
-  dictbuild::Dictionary dict_;
-  OpenedInstallation open_;
 };
 
 TEST_F(EndingAnalysisTest, InflectedFormsLeadToTheirHeadwords) {
@@ -113,15 +108,24 @@ TEST_F(EndingAnalysisTest, DirectLookUpListsDictionaryFormsAndStoredForms) {
   EXPECT_EQ(m.word_key_id, 0);
 }
 
-TEST(EndingAnalysisFilterTest, HeadwordsWithAPatternHighByteAreDropped) {
-  TfMain m;
-  const dictbuild::Dictionary dict = sample_dictionary(
-      "ru ко'т | 11 | live=1\n"
-      "ru ки'т | 11 | live=1 | pattern=256\n");
-  OpenedInstallation open(dict, m);
+// Headwords of the tests below: two nouns, one with a pattern high byte, and a plural-only noun.
+class ExtraWordsTest : public EndingAnalysisTest {
+ protected:
+  ExtraWordsTest()
+      : EndingAnalysisTest("ru ко'т | 11 | live=1\n"
+                           "ru ки'т | 11 | live=1 | pattern=256\n"
+                           "ru но'жницы | 14 | live=0\n") {}
+};
+
+TEST_F(ExtraWordsTest, HeadwordsWithAPatternHighByteAreDropped) {
   EXPECT_EQ(f_gb_anal(m, u"котом", 0), 1);
   EXPECT_EQ(f_gb_anal(m, u"китом", 0), 0);
   EXPECT_EQ(m.gb_cand_count, 1);  // the candidate was found, its headword dropped
+}
+
+TEST_F(ExtraWordsTest, ANounIsLookedForInThePluralOnlyWithoutCodes) {
+  EXPECT_EQ(result_words(f_gb_anal(m, u"ножницами", 0)), Words{u"ножницы"});
+  EXPECT_EQ(f_gb_anal(m, u"ножницами", 1), 0);
 }
 
 // A user-dictionary headword on the word "кот": the word key appended to the user files by the
@@ -134,26 +138,33 @@ class UserHeadwordTest : public EndingAnalysisTest {
     m.ud_use = 1;
     const int32_t word = f_key_find(m, u"кот", 8, 1, 0);
     ASSERT_GE(word, m.wid_bound1);
-    std::string record = be(kUserHeadword, 4) + be(static_cast<uint32_t>(word), 4) + be(1, 1) + std::string(40, '\0');
-    write_user("du1_0", be(1, 4) + record);
-    write_user("du1_2", be(1, 4) + be(static_cast<uint32_t>(word), 4) + be(kUserHeadword, 4) + be(4, 4));
+    const std::string record =
+        be_bytes(kUserHeadword, 4) + be_bytes(static_cast<uint32_t>(word), 4) + be_bytes(1, 1) + std::string(40, '\0');
+    write_user_file(m, "du1_0", be_bytes(1, 4) + record);
+    write_user_file(m, "du1_2", be_bytes(1, 4) + be_bytes(static_cast<uint32_t>(word), 4) + be_bytes(kUserHeadword, 4) +
+                                    be_bytes(4, 4));
     if (with_number_index)
-      write_user("du1_1", be(1, 4) + be(kUserHeadword, 4) + be(4, 4));
+      write_user_file(m, "du1_1", be_bytes(1, 4) + be_bytes(kUserHeadword, 4) + be_bytes(4, 4));
     else
       std::filesystem::remove(m.path_user[uf::du1_1]);
   }
 
-  static std::string be(uint32_t value, int width) {
-    std::string out(static_cast<size_t>(width), '\0');
-    for (int i = width - 1; i >= 0; --i, value >>= 8) out[static_cast<size_t>(i)] = static_cast<char>(value & 0xFF);
-    return out;
-  }
-  void write_user(const std::string& base, const std::string& bytes) {
-    FILE* f = std::fopen(m.path_user[static_cast<size_t>(user_slot_of(base))].c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
 };
+
+TEST(AnalysisListTest, AFullListDropsWhatDoesNotFitAndSaysSoOnce) {
+  TfMain m;
+  if (TestDialogs() != nullptr) SetDialogService(TestDialogs());
+  TestDialogs()->Reset();
+  m.gb_raw_count = kHitListMax - 1;
+  analysis_run_start(m);
+  EXPECT_TRUE(analysis_list_append(m, m.gb_raw_ids, m.gb_raw_codes, m.gb_raw_count, 7, 9));
+  EXPECT_FALSE(analysis_list_append(m, m.gb_raw_ids, m.gb_raw_codes, m.gb_raw_count, 8, 9));
+  EXPECT_FALSE(analysis_list_append(m, m.gb_raw_ids, m.gb_raw_codes, m.gb_raw_count, 9, 9));
+  EXPECT_EQ(m.gb_raw_count, kHitListMax);
+  EXPECT_EQ(m.gb_raw_ids[kHitListMax - 1], 7);
+  EXPECT_EQ(TestDialogs()->ShownTexts(),
+            std::vector<UnicodeString>{u"解析結果の数(1000)が限界最大値999を超えています。"});
+}
 
 TEST_F(UserHeadwordTest, UserHeadwordsAreFoundThroughTheUserFiles) {
   add_user_headword(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis_fixture.h"
+#include "store/word_key_lookup.h"
 
 namespace analysis_test {
 namespace {
@@ -10,14 +11,7 @@ namespace {
 constexpr int kReading = 21;
 constexpr int kWord = 22;
 
-class JpDeinflectionTest : public testing::Test {
- protected:
-  JpDeinflectionTest() : dict_(sample_dictionary()), open_(dict_, m) {}
-
-  TfMain m;
-  dictbuild::Dictionary dict_;
-  OpenedInstallation open_;
-};
+class JpDeinflectionTest : public SampleTest {};
 
 TEST_F(JpDeinflectionTest, InflectedFormsLeadToTheirDictionaryForms) {
   struct Case {
@@ -60,7 +54,7 @@ TEST_F(JpDeinflectionTest, InflectedFormsLeadToTheirDictionaryForms) {
     const int32_t n = s_j_deinfl(m, c.text, c.kind);
     ASSERT_EQ(static_cast<size_t>(n), c.rows.size()) << UnicodeToUtf8(c.text);
     if (n == 0) continue;  // the lists keep the rows of the last search that found something
-    EXPECT_EQ(rows_of(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.text);
+    EXPECT_EQ(list_items(m.lbWordSelect), c.rows) << UnicodeToUtf8(c.text);
     EXPECT_EQ(m.lbSelect->Items().Count(), n);
     for (int32_t i = 0; i < n; ++i) EXPECT_EQ(m.lbSelect->Items().Strings(i), IntToStr(m.hit_ids[i]));
   }
@@ -84,9 +78,30 @@ TEST_F(JpDeinflectionTest, ShowsTheFirstRowOrAnEmptyHeader) {
 
 TEST_F(JpDeinflectionTest, DictionaryWordsAreListedDirectly) {
   EXPECT_EQ(s_j_deinfl(m, u"食べる", kWord), 1);
-  EXPECT_EQ(rows_of(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
+  EXPECT_EQ(list_items(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
   EXPECT_EQ(s_j_deinfl(m, u"たべる", kReading), 1);
-  EXPECT_EQ(rows_of(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
+  EXPECT_EQ(list_items(m.lbWordSelect), std::vector<UnicodeString>{u"食べる [たべる]"});
+}
+
+TEST_F(JpDeinflectionTest, AWordSearchLeavesTheReadingClassOfItsHeadword) {
+  // 来る: the reading くる has the class 161, the written form 来る the class 162.
+  EXPECT_EQ(s_j_deinfl(m, u"来ない", kWord), 1);
+  EXPECT_EQ(m.jp_conj_class, 161);
+}
+
+TEST_F(JpDeinflectionTest, UserHeadwordsOfAReadingFollowTheBuiltInOnes) {
+  const int32_t reading = f_key_find(m, u"たべる", kReading, 0, 0);
+  const int32_t written = f_key_find(m, u"食べる", kWord, 0, 0);
+  ASSERT_GT(reading, 0);
+  const std::string record = be_bytes(0x1000002, 4) + be_bytes(static_cast<uint32_t>(written), 4) +
+                             be_bytes(static_cast<uint32_t>(reading), 4) + std::string(11, '\0');
+  write_user_file(m, "du61_0", be_bytes(1, 4) + record);
+  write_user_file(m, "du61_3", be_bytes(1, 4) + be_bytes(static_cast<uint32_t>(reading), 4) + be_bytes(4, 4));
+  m.ud_use = 1;
+  EXPECT_EQ(s_j_deinfl(m, u"たべる", kReading), 2);
+  EXPECT_EQ(list_items(m.lbWordSelect), (std::vector<UnicodeString>{u"食べる [たべる]", u"食べる [たべる]"}));
+  EXPECT_EQ(m.lbSelect->Items().Strings(1), u"16777218");
+  EXPECT_NE(m.lbSelect->Items().Strings(0), u"16777218");
 }
 
 TEST(JpSplitStartTest, SplitsStartAtTheLastKanji) {

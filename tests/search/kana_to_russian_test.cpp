@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "platform/dialogs.h"
+#include "store/word_key_lookup.h"
 #include "tests/search/search_fixture.h"
 
 namespace {
@@ -108,6 +109,17 @@ TEST_F(KanaToRussianTest, AnEmptyReadingChangesNothing) {
   EXPECT_TRUE(m().lbAssistSelect->Visible());
   EXPECT_TRUE(m().rbInputMode1->Checked());
   EXPECT_TRUE(dialogs().Shown().empty());
+}
+
+TEST_F(KanaToRussianTest, FindsTheWordsOfTheUserDictionariesWhileTheyAreInUse) {
+  install({u"кот"});
+  m().ud_use = 1;
+  ASSERT_GT(f_key_find(m(), u"котик", 8, 1, 0), 0);
+  EXPECT_EQ(f_kana2ru(m(), u"コティク"), 1);
+  EXPECT_EQ(assist_rows(), Rows{u"котик"});
+  m().ud_use = 0;
+  EXPECT_EQ(f_kana2ru(m(), u"コティク"), 0);
+  EXPECT_FALSE(m().lbAssistSelect->Visible());
 }
 
 // シ has 20 spellings: シシ forms 400 combinations. A word for each makes more than 200 of them

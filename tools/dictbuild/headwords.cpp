@@ -15,6 +15,8 @@ constexpr size_t kMaxParts = 50;                 // parts of one entry that the 
 // The part-of-speech values (3i+1 of the code list) whose dictionary form is not the singular
 // nominative, and that form's code. Columns: first value, last value, form code. Every other value
 // that names a code uses 9; values without a dictionary form (parentheses, sentences) use none.
+// (The store's part-of-speech table holds the same codes for the program; it needs a main window,
+// which the builder does not make.)
 struct DictionaryFormRow { uint8_t first, last; uint16_t code; };
 constexpr DictionaryFormRow kDictionaryForms[] = {
   {10,  10,  17},   // 14 plural noun
@@ -201,7 +203,7 @@ void compile_phrases(Compilation& c) {
 }  // namespace
 
 uint16_t dictionary_form_code(uint8_t pos) {
-  if (pos == 0) return 0;
+  if (pos == 0 || pos > 157 || (pos - 1) % 3 != 0) return 0;  // no part-of-speech code starts there
   for (const auto& row : kDictionaryForms)
     if (pos >= row.first && pos <= row.last) return row.code;
   return 9;

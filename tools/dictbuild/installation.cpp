@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/registry.h"
 #include "store/file_catalogue.h"
+#include "tools/dictbuild/source.h"
 #include "tools/dictbuild/writer.h"
 
 namespace dictbuild {
@@ -47,6 +49,18 @@ void copy_fixed_files(const std::string& fixed_dir, const std::string& install_d
 }
 
 std::string fixed_files_dir() { return DICTBUILD_FIXED_FILES_DIR; }
+
+Dictionary sample_dictionary() {
+  const std::string dir = DICTBUILD_SAMPLE_SOURCES_DIR;
+  std::ifstream list(dir + "/sources.list");
+  if (!list) throw std::runtime_error("File " + dir + "/sources.list cannot be opened.");
+  std::vector<std::string> paths;
+  for (std::string name; std::getline(list, name);) {
+    if (!name.empty() && name.back() == '\r') name.pop_back();
+    if (!name.empty() && name[0] != '#') paths.push_back(dir + "/" + name);
+  }
+  return compile_source_files(paths);
+}
 
 void write_installation(const Dictionary& dict, const std::string& install_dir) {
   const std::string voice = install_dir + "/voice";

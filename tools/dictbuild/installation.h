@@ -35,6 +35,10 @@ void write_settings_file(const std::string& path, const std::string& install_dir
 // The fixed installation files of the source tree (data/install).
 std::string fixed_files_dir();
 
+// The sample dictionary of the source tree: the files of data/dictionary in the order of its
+// sources.list, compiled. Throws BuildError (naming file and line) or std::runtime_error.
+Dictionary sample_dictionary();
+
 // A fresh installation in a new temporary folder, removed again with the object.
 class TempInstallation {
  public:

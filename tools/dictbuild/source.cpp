@@ -418,19 +418,19 @@ class Compiler {
   void add_parts(const Line& line, RuPhrase& p) {
     const auto words = words_of(ru_text_[p.id]);
     p.hyphenated = words.size() == 1 && words[0].find(u'-') != UnicodeString::npos;
-    std::vector<UnicodeString> pieces;
-    for (const auto& w : words) split_word(w, p.hyphenated, pieces);
-    for (const auto& piece : pieces) {
+    std::vector<UnicodeString> chunks;
+    for (const auto& w : words) split_word(w, p.hyphenated, chunks);
+    for (const auto& chunk : chunks) {
       PhrasePart part;
-      const size_t hash = piece.find(u'#');
-      part.text = piece.substr(0, hash);
+      const size_t hash = chunk.find(u'#');
+      part.text = chunk.substr(0, hash);
       if (part.text.size() == 1 && (kMarks.find(part.text[0]) != std::u16string_view::npos || part.text[0] == u'-')) {
         p.parts.push_back(std::move(part));
         continue;
       }
       const UnicodeString key = store_russian(part.text, *line.file + ":" + std::to_string(line.number)).key;
       if (hash != UnicodeString::npos) {
-        part.headword = int32_t(to_number(line, piece.substr(hash + 1), 1, 0xFFFFFF, "headword"));
+        part.headword = int32_t(to_number(line, chunk.substr(hash + 1), 1, 0xFFFFFF, "headword"));
         if (dict_.ru_word(part.headword) == nullptr) fail(line, "#" + std::to_string(part.headword) + " names no headword");
       }
       find_form(key, part);
@@ -439,21 +439,21 @@ class Compiler {
   }
 
   // Cuts the marks off a word (and, in a hyphenated entry, cuts it at its hyphens).
-  static void split_word(const UnicodeString& word, bool hyphenated, std::vector<UnicodeString>& pieces) {
+  static void split_word(const UnicodeString& word, bool hyphenated, std::vector<UnicodeString>& chunks) {
     size_t b = 0, e = word.size();
     std::vector<UnicodeString> tail;
-    while (b < e && kMarks.find(word[b]) != std::u16string_view::npos) pieces.push_back(word.substr(b++, 1));
+    while (b < e && kMarks.find(word[b]) != std::u16string_view::npos) chunks.push_back(word.substr(b++, 1));
     while (e > b && kMarks.find(word[e - 1]) != std::u16string_view::npos) tail.insert(tail.begin(), word.substr(--e, 1));
     const UnicodeString core = word.substr(b, e - b);
     if (hyphenated) {
       size_t start = 0;
       for (size_t dash; (dash = core.find(u'-', start)) != UnicodeString::npos; start = dash + 1)
-        pieces.push_back(core.substr(start, dash - start));
-      pieces.push_back(core.substr(start));
+        chunks.push_back(core.substr(start, dash - start));
+      chunks.push_back(core.substr(start));
     } else if (!core.empty()) {
-      pieces.push_back(core);
+      chunks.push_back(core);
     }
-    pieces.insert(pieces.end(), tail.begin(), tail.end());
+    chunks.insert(chunks.end(), tail.begin(), tail.end());
   }
 
   // Every stored form by its key: the headwords in file order, each with its listed forms first and

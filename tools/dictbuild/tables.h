@@ -1,4 +1,4 @@
-// The pieces every data file is assembled from: a byte buffer written through the store's
+// The building blocks every data file is assembled from: a byte buffer written through the store's
 // big-endian writer, fixed-width tables sorted the way the table search reads them, and text stores
 // whose texts are numbered once and indexed both by number and by their stored bytes.
 #pragma once
