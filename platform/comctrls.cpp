@@ -147,6 +147,11 @@ void TPageControl::place_tab_bar() {
   int bar_height = bar->count() > 0 ? bar->sizeHint().height() : 0;
   bar->setGeometry(0, 0, r.width(), bar_height);
   area_->setGeometry(0, bar_height, r.width(), std::max(r.height() - bar_height, 0));
+  // Every page fills the page area, shown or not, so a handler may read and lay out a page that is
+  // not the active one (the history page's proportions are set while the search page shows).
+  for (TTabSheet* p : pages_) {
+    if (p->Widget() && p->Align() == TAlign::alClient) p->Widget()->setGeometry(area_->rect());
+  }
 }
 
 void TPageControl::show_active() {

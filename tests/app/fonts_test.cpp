@@ -137,6 +137,18 @@ TEST_F(Fonts, ResizeKeepsTheHistoryProportions) {
   EXPECT_EQ(m().pHistoryYomi->Height(), 103);
 }
 
+// The history page is not the page shown at start, yet it has the page area's size, so the window's
+// resize gives its lists their proportions before the user ever opens it.
+TEST_F(Fonts, HistoryPageHasItsProportionsBeforeItIsShown) {
+  m().Show();
+  m().SetHeight(m().Height() + 40);
+  ASSERT_NE(m().PageControl2->ActivePage(), m().ts_history);
+  const int height = m().ts_history->Height();
+  EXPECT_EQ(height, m().ts_find->Height());
+  EXPECT_EQ(m().pHistoryRu->Height(), static_cast<int>(height * 0.35));
+  EXPECT_EQ(m().pHistoryYomi->Height(), static_cast<int>(height * 0.25));
+}
+
 TEST_F(Fonts, DisplayScaleWidensOnlyFor125) {
   struct Case {
     TRadioButton* TfMain::*button;
