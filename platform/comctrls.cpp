@@ -150,7 +150,8 @@ void TPageControl::place_tab_bar() {
   // Every page fills the page area, shown or not, so a handler may read and lay out a page that is
   // not the active one (the history page's proportions are set while the search page shows).
   for (TTabSheet* p : pages_) {
-    if (p->Widget() && p->Align() == TAlign::alClient) p->Widget()->setGeometry(area_->rect());
+    const QRect page = area_->rect();
+    if (p->Widget() && p->Align() == TAlign::alClient) PlaceChild(p, page.x(), page.y(), page.width(), page.height());
   }
 }
 

@@ -601,6 +601,13 @@ void TWinControl::FontChanged() {
 
 void TWinControl::Resized() { Realign(); }
 
+void TWinControl::PlaceChild(TControl* child, int left, int top, int width, int height) {
+  QWidget* w = child->Widget();
+  const QRect bounds(left, top, std::max(width, 0), std::max(height, 0));
+  w->setGeometry(bounds);
+  if (!w->isVisible()) child->Resized();
+}
+
 void TWinControl::Realign() {
   QWidget* area = ContainerWidget();
   if (!area || realigning_) return;
@@ -614,7 +621,7 @@ void TWinControl::Realign() {
     }
     return list;
   };
-  auto place = [](TControl* c, int l, int t, int w, int h) { c->Widget()->setGeometry(l, t, std::max(w, 0), std::max(h, 0)); };
+  auto place = [](TControl* c, int l, int t, int w, int h) { PlaceChild(c, l, t, w, h); };
 
   // The platform's order: top, bottom, left, right, then the client fills what is left. Controls of
   // one alignment keep the order of their positions, counted from their own side.

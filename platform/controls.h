@@ -272,6 +272,10 @@ class TWinControl : public TControl {
  protected:
   void FontChanged() override;
   void Resized() override;
+  // Gives a child its bounds and lays out its own children at once, also while it is hidden (the
+  // widget toolkit holds a hidden widget's resize back until it is shown, so a handler that reads a
+  // hidden page's controls would otherwise see stale sizes).
+  static void PlaceChild(TControl* child, int left, int top, int width, int height);
 
  private:
   friend class TControl;

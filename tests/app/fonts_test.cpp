@@ -141,7 +141,6 @@ TEST_F(Fonts, ResizeKeepsTheHistoryProportions) {
 // resize gives its lists their proportions before the user ever opens it.
 TEST_F(Fonts, HistoryPageHasItsProportionsBeforeItIsShown) {
   m().Show();
-  m().SetHeight(m().Height() + 40);
   ASSERT_NE(m().PageControl2->ActivePage(), m().ts_history);
   const int height = m().ts_history->Height();
   EXPECT_EQ(height, m().ts_find->Height());
