@@ -6,6 +6,7 @@
 
 #include "analysis_fixture.h"
 #include "app/fonts.h"
+#include "platform/dialogs.h"
 
 namespace analysis_test {
 namespace {
@@ -198,6 +199,20 @@ TEST_F(FindTest, NoWordIsSearchedInALoneHyphen) {
   EXPECT_EQ(m.lbSelA->Caption(), u"[1/0]");
   EXPECT_EQ(m.detail_ru_calls + m.num_page_calls, 0);
   EXPECT_FALSE(m.lbAssistSelect->Visible());
+}
+
+TEST_F(FindTest, OddInputIsSearchedInEitherLanguageWithoutHarm) {
+  const UnicodeString inputs[] = {UnicodeString(500, u'ж'), UnicodeString(500, u'ぬ'), u"<b>&amp;", u"😀ё", u"--ся", u"ъ"};
+  for (const UnicodeString& input : inputs) {
+    for (const uint8_t charset : {204, 128}) {
+      m.eInput->SetText(input);
+      m.eInput->Font().SetCharset(charset);
+      s_find(m);
+      EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]") << UnicodeToUtf8(input.substr(0, 8)) << " " << int{charset};
+    }
+  }
+  EXPECT_EQ(TestDialogs()->ShownTexts(), Rows{});
+  EXPECT_EQ(m.detail_ru_calls + m.detail_jp_calls, 0);
 }
 
 }  // namespace
