@@ -1,10 +1,14 @@
-// State of the search that the main window holds. Until the search itself is built, s_find only
-// records that it was asked and for which input text.
+// State of the search that the main window holds: what the callers' tests read to see that a search
+// was asked, and the record of the number speller's stand-in.
 #pragma once
 
 #include "platform/strings.h"
 
 struct SearchState {
-  int find_calls = 0;           // how many times s_find ran
+  int find_calls = 0;            // how many times s_find ran
   UnicodeString find_last_text;  // the text of the input box at the last s_find
+
+  // Until the number speller is built, s_num_page only records that it was asked.
+  int num_page_calls = 0;
+  UnicodeString num_page_last_text;
 };

@@ -115,7 +115,8 @@ TEST_F(HistoryTest, AClickBelowTheEntriesStillSearchesTheInput) {
   fill(m().lbHistoryRu, {u"дом"});
   m().lbHistoryRu->SetItemIndex(-1);
   m().lbHistoryRuClick(m().lbHistoryRu);
-  EXPECT_EQ(rows_of(m().lbHistoryRu), Rows{u"дом"});
+  // No entry moves; the search itself puts the searched word on top.
+  EXPECT_EQ(rows_of(m().lbHistoryRu), (Rows{u"лес", u"дом"}));
   EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_find);
   EXPECT_EQ(m().find_calls, 1);
   EXPECT_EQ(m().find_last_text, u"лес");
