@@ -58,14 +58,17 @@ bool starts_with(const KeyWalk& w, const Entry& e, const uint8_t* prefix, int le
   return e.count * w.compare_width >= length && std::memcmp(e.key.data(), prefix, static_cast<size_t>(length)) == 0;
 }
 
-// Whether a comparison result counts as a match in a range walk of the given mode.
-bool range_match(int cmp, int mode) { return mode == 1 ? (cmp >= -1 && cmp <= 1) : (cmp == -1 || cmp == 0); }
+// Whether a comparison result counts as a match of the range walk: the stored key starts with the
+// search key. The entries that match so lie together in the index. (A stored key that is a prefix of
+// the search key is no match: taken as one, it can stop the bound searches short of the entries the
+// look-ahead is after, and the walk passes over it anyway.)
+bool range_match(int cmp) { return cmp == -1 || cmp == 0; }
 
 // Whether entry k matches in the range walk (position 0 never does).
-bool entry_matches(const KeyWalk& w, int64_t k, int mode) {
+bool entry_matches(const KeyWalk& w, int64_t k) {
   if (k < 1) return false;
   Entry e;
-  return range_match(compare_entry(w, k, e), mode);
+  return range_match(compare_entry(w, k, e));
 }
 
 // The path of the user file behind a handle, for failure reports ("" when it is none of the slots).
@@ -119,17 +122,17 @@ int32_t append_key(const KeyWalk& w, DataHandle number_file, int64_t count, int6
 }
 
 // Finds the first and last matching entries around a match, between the bounds where it was found.
-void range_bounds(const KeyWalk& w, int mode, int64_t lo, int64_t match, int64_t hi, int64_t& first,
+void range_bounds(const KeyWalk& w, int64_t lo, int64_t match, int64_t hi, int64_t& first,
                   int64_t& last) {
   first = match;
   for (int probe = 0; first - lo > 1 && probe < kMaxProbes; ++probe) {
     const int64_t c = (lo + first) / 2;
-    (entry_matches(w, c, mode) ? first : lo) = c;
+    (entry_matches(w, c) ? first : lo) = c;
   }
   last = match;
   for (int probe = 0; hi - last > 1 && probe < kMaxProbes; ++probe) {
     const int64_t c = (last + hi) / 2;
-    (entry_matches(w, c, mode) ? last : hi) = c;
+    (entry_matches(w, c) ? last : hi) = c;
   }
 }
 
@@ -269,7 +272,7 @@ int32_t f_ndx_find_range(TfMain& m, DataHandle dataFile, int32_t dataBase, DataH
     const int64_t mid = (lo + hi) / 2;
     Entry e;
     const int cmp = mid < 1 ? 2 : (mid > n ? -2 : compare_entry(w, mid, e));
-    if (mid >= 1 && mid <= n && range_match(cmp, mode)) {
+    if (mid >= 1 && mid <= n && range_match(cmp)) {
       match = mid;
     } else if (cmp > 0) {
       if (lo == mid) break;
@@ -286,7 +289,7 @@ int32_t f_ndx_find_range(TfMain& m, DataHandle dataFile, int32_t dataBase, DataH
   }
   int64_t first = 0;
   int64_t last = 0;
-  range_bounds(w, mode, lo, match, hi, first, last);
+  range_bounds(w, lo, match, hi, first, last);
   if (mode == 2) return collect_codes(w, first, last);
   if (mode != 1) return static_cast<int32_t>(last - first + 1);
   const int rows = list_rows(w, first, last);

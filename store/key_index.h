@@ -38,7 +38,7 @@ int32_t f_ndx_read8(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle
 int32_t f_ndx_find_add(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle numberFile, DataHandle ndxFile,
                        int32_t ndxOffset, const uint8_t* key, int keyLength, int readWidth, int compareWidth, int mode);
 
-// Prefix range walk over the key index.
+// Prefix range walk over the key index: the entries whose stored key starts with key.
 //   mode 1: fills the look-ahead list lbAssistSelect (cleared first when listStart is 0, so a second
 //           pass given the first pass's result adds to the same list) with the decoded keys that
 //           start with key, grouping longer runs into one "<key + next character>*" row; returns the

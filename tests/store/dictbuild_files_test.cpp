@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
+#include "app/startup.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
-#include "store/file_catalogue.h"
 #include "store/index_table.h"
 #include "store/records.h"
 #include "store/store_services.h"
@@ -35,32 +35,14 @@ dictbuild::Dictionary sample_dictionary() {
 
 class BuiltDictionaryTest : public testing::Test {
  protected:
+  // The files are opened as start-up opens them, the base offsets read from d53_0.
   BuiltDictionaryTest() : install_(sample_dictionary()) {
-    const std::string dir = install_.dir() + "/";
-    for (int slot = 0; slot < mf::kCount; ++slot) {
-      const MainFileEntry& e = main_file_entry(slot);
-      if (e.use == MainUse::no_path) continue;
-      m.path_main[slot] = data_file_path(dir, e.base);
-      if (e.use == MainUse::opened) m.fp_main[slot] = store_open(m.path_main[slot], "rb");
-    }
-    for (int slot = 0; slot < uf::kCount; ++slot) {
-      if (*user_file_entry(slot).base != '\0') m.path_user[slot] = data_file_path(dir, user_file_entry(slot).base);
-    }
-    read_base_offsets();
+    m.install_dir = install_.dir() + "/";
+    open_main_files(m);
+    build_user_paths(m);
   }
   ~BuiltDictionaryTest() override {
     for (DataHandle& h : m.fp_main) store_close(h);
-  }
-  // The base offsets of the d7 tables from the trailer of d53_0, as start-up reads them.
-  void read_base_offsets() {
-    DataHandle f = m.fp_main[mf::d53_0];
-    const int32_t n = be_read_at(f, 0, 4);
-    store_seek(f, 4 + 10 * static_cast<int64_t>(n));
-    for (int i = 1; i <= 6; ++i) m.base_d7_0[i] = f_get_be(m, 4, f);
-    store_skip(f, 4);
-    for (int i = 1; i <= 5; ++i) m.base_d7_1[i] = f_get_be(m, 4, f);
-    store_skip(f, 4);
-    for (int i = 1; i <= 6; ++i) m.base_d7_2[i] = f_get_be(m, 4, f);
   }
 
   dictbuild::TempInstallation install_;

@@ -93,6 +93,17 @@ TEST_F(KeyIndexTest, LookAheadGroupsLongerRunsIntoStarRows) {
   EXPECT_EQ(assist_count(m), 0u);
 }
 
+TEST_F(KeyIndexTest, LookAheadFindsTheKeysBehindAStoredPrefixOfTheInput) {
+  // "до" is a prefix of the input and the first entry probed; "дол" lies between it and "дома".
+  write_group("d8", key_group({{1, ru_codes(u"а")}, {2, ru_codes(u"до")}, {3, ru_codes(u"дол")},
+                               {4, ru_codes(u"дома")}}, 1), false);
+  open_main({mf::d8_0, mf::d8_1, mf::d8_2});
+  EXPECT_EQ(range(u"дома", 1), 1);
+  EXPECT_EQ(assist_rows(m), std::vector<UnicodeString>{u"дома"});
+  EXPECT_EQ(range(u"домаш", 1), 0);
+  EXPECT_EQ(assist_count(m), 0u);
+}
+
 TEST_F(KeyIndexTest, DamagedKeysNeverReadPastTheBuffer) {
   // Entry 1 points at a count byte of 255 in a heap of 3 bytes, entry 2 far past the heap's end.
   write_main("d8_0", Bytes("\xFF\x5F\x5B", 3));

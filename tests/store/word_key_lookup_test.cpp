@@ -153,5 +153,27 @@ TEST_F(WordKeyTablesInD7Test, FindsEndingsAtTheirBaseOffsets) {
   EXPECT_EQ(f_key_find(m, u"て", 67, 1, 0), 0);
 }
 
+TEST_F(WordKeyTablesInD7Test, SecondTextOrderAndWordTableLiveAtTheirBaseOffsets) {
+  // Kind 83: the Russian texts of d8_0 through the index in d7_2 at base_d7_2[6]. Kind 810: the word
+  // table of d7_0 at base_d7_0[2] through d7_2 at base_d7_2[1].
+  const Bytes d8_0 = Bytes("\x03", 1) + ru_codes(u"дом") + Bytes("\x02", 1) + ru_codes(u"до");
+  write_main("d8_0", d8_0);
+  const Bytes words = Bytes("\x04", 1) + ru_codes(u"пере");
+  write_main("d7_0", Bytes(6, '\0') + words);
+  const Bytes word_index = counted({be(810, 4) + be(0, 4)});
+  const Bytes text_order = counted({be(2, 4) + be(4, 4), be(1, 4) + be(0, 4)});
+  write_main("d7_2", Bytes(2, '\0') + word_index + text_order);
+  open_main({mf::d8_0, mf::d7_0, mf::d7_2});
+  m.base_d7_0[2] = 6;
+  m.base_d7_2[1] = 2;
+  m.base_d7_2[6] = static_cast<int32_t>(2 + word_index.size());
+  EXPECT_EQ(f_key_find(m, u"пере", 810, 0, 0), 810);
+  EXPECT_EQ(f_key_find(m, u"пер", 810, 0, 0), 0);
+  EXPECT_EQ(f_key_find(m, u"до", 83, 0, 0), 2);
+  EXPECT_EQ(f_key_find(m, u"до", 83, 0, 1), 2);
+  EXPECT_EQ(assist_row(m, 0), u"до");
+  EXPECT_EQ(assist_row(m, 1), u"дом");
+}
+
 }  // namespace
 }  // namespace store_test
