@@ -7,16 +7,12 @@
 namespace analysis_test {
 namespace {
 
-class AffixAnalysisTest : public testing::Test {
+class AffixAnalysisTest : public SampleTest {
  protected:
-  AffixAnalysisTest() : dict_(sample_dictionary()), open_(dict_, m) {
+  AffixAnalysisTest() {
     m.disp_mode = 1;
     m.JpSpanOpener = u"<J>";
   }
-
-  TfMain m;
-  dictbuild::Dictionary dict_;
-  OpenedInstallation open_;
 };
 
 TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {

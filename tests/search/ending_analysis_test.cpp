@@ -20,10 +20,9 @@ namespace {
 using Words = std::multiset<UnicodeString>;
 using WordCodes = std::set<std::pair<UnicodeString, int32_t>>;
 
-class EndingAnalysisTest : public testing::Test {
+class EndingAnalysisTest : public SampleTest {
  protected:
-  explicit EndingAnalysisTest(const std::string& extra = std::string())
-      : dict_(sample_dictionary(extra)), open_(dict_, m) {}
+  explicit EndingAnalysisTest(const std::string& extra = std::string()) : SampleTest(extra) {}
 
   // The dictionary-form words of the results of the last analysis.
   Words result_words(int32_t n) {
@@ -36,10 +35,6 @@ class EndingAnalysisTest : public testing::Test {
     for (int32_t i = 0; i < n; ++i) codes.insert({headword_word(m, m.hit_ids[i]), m.hit_codes[i]});
     return codes;
   }
-
-  TfMain m;
-  dictbuild::Dictionary dict_;
-  OpenedInstallation open_;
 };
 
 TEST_F(EndingAnalysisTest, InflectedFormsLeadToTheirHeadwords) {

@@ -11,14 +11,7 @@ namespace {
 constexpr int kReading = 21;
 constexpr int kWord = 22;
 
-class JpDeinflectionTest : public testing::Test {
- protected:
-  JpDeinflectionTest() : dict_(sample_dictionary()), open_(dict_, m) {}
-
-  TfMain m;
-  dictbuild::Dictionary dict_;
-  OpenedInstallation open_;
-};
+class JpDeinflectionTest : public SampleTest {};
 
 TEST_F(JpDeinflectionTest, InflectedFormsLeadToTheirDictionaryForms) {
   struct Case {
