@@ -218,8 +218,10 @@ int AnsiCompareText(const UnicodeString& a, const UnicodeString& b) {
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
   }();
-  return collator.compare(QString::fromUtf16(a.data(), static_cast<qsizetype>(a.size())),
-                          QString::fromUtf16(b.data(), static_cast<qsizetype>(b.size())));
+  if (a == b) return 0;
+  // Views, not copies: sorted lists compare often.
+  return collator.compare(QStringView(a.data(), static_cast<qsizetype>(a.size())),
+                          QStringView(b.data(), static_cast<qsizetype>(b.size())));
 }
 
 UnicodeString UpperCase(const UnicodeString& text) {

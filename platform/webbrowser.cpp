@@ -19,7 +19,9 @@ namespace {
 struct Location {
   QString path;
   QString anchor;
+  QString blank;  // "about:blank" and the like: an empty page that keeps its name
   UnicodeString url() const {
+    if (!blank.isEmpty()) return FromQ(blank);
     QString u = QUrl::fromLocalFile(path).toString();
     if (!anchor.isEmpty()) u += QChar(u'#') + anchor;
     return FromQ(u);
@@ -29,6 +31,10 @@ struct Location {
 Location parse_location(const QString& url, const QString& base_dir) {
   QString s = url;
   Location loc;
+  if (s.startsWith(QStringLiteral("about:"), Qt::CaseInsensitive)) {
+    loc.blank = s;
+    return loc;
+  }
   qsizetype hash = s.indexOf(QChar(u'#'));
   if (hash >= 0) {
     loc.anchor = s.mid(hash + 1);
@@ -112,7 +118,7 @@ class BrowserBridge {
     Pane* from = find(from_frame);
     if (!from && !panes_.empty()) from = &panes_.front();
     Location base = from ? from->location : location_;
-    Location loc = href.startsWith(QChar(u'#')) ? Location{base.path, href.mid(1)}
+    Location loc = href.startsWith(QChar(u'#')) ? Location{base.path, href.mid(1), QString()}
                                                  : parse_location(href, QFileInfo(base.path).absolutePath());
     if (target.isEmpty() && from) target = from->base_target;
     if (target.compare(QStringLiteral("_self"), Qt::CaseInsensitive) == 0) target.clear();

@@ -30,6 +30,9 @@ TEST_F(BrowserTest, ShowsWhatThePageFileHoldsNow) {
   EXPECT_FALSE(shows(browser_->DocumentText(), u"document.write")) << "scripts are neither run nor shown";
   browser_->Navigate(Utf8ToUnicode(dir_.file("missing.htm")));
   EXPECT_TRUE(browser_->DocumentText().empty());
+  browser_->Navigate(u"about:blank");
+  EXPECT_TRUE(browser_->DocumentText().empty());
+  EXPECT_EQ(browser_->LocationURL(), u"about:blank");
 }
 
 TEST_F(BrowserTest, FollowsAnchorsAndLinksBetweenLocalPages) {
