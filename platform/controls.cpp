@@ -315,6 +315,14 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
       Fire(control_->OnDblClick, control_);
       return passive_mouse;
+    case QEvent::MouseMove:
+      if (control_->OnMouseMove) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        QPoint p = me->position().toPoint();
+        TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons());
+        Application->Dispatch([&] { control_->OnMouseMove(control_, shift, p.x(), p.y()); });
+      }
+      return passive_mouse;
     case QEvent::KeyPress: return key_event(watched, event, true);
     case QEvent::KeyRelease: return key_event(watched, event, false);
     case QEvent::FocusIn:
@@ -383,6 +391,7 @@ void TControl::AttachWidget(QWidget* widget) {
   widget_ = widget;
   widget_->setObjectName(ToQ(Name()));
   bridge_ = std::make_unique<ControlBridge>(this, widget_);
+  widget_->setMouseTracking(true);  // moves without a button held reach OnMouseMove too
   if (parent_) {
     widget_->setParent(parent_->ContainerWidget());
     widget_->setVisible(visible_);

@@ -97,9 +97,6 @@ class TForm : public TWinControl {
  private:
   friend class TApplication;
   friend class FormBridge;
-  // The window manager or the user asks the window to close; true when it may.
-  bool close_requested();
-  void activated();
 
   std::unique_ptr<FormBridge> form_bridge_;
   bool modal_ = false;

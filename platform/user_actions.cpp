@@ -92,6 +92,13 @@ void UserMouseEnter(TControl* control) {
   QApplication::sendEvent(w, &e);
 }
 
+void UserMouseMove(TControl* control, int x, int y) {
+  QWidget* w = mouse_target(control);
+  QPoint at(x, y);
+  QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
 void UserKey(TWinControl* control, uint16_t key, TShiftState shift) {
   control->SetFocus();
   send_key(key_target(control), QtKey(key), ModifiersToQt(shift), key_text(key, shift));

@@ -20,6 +20,8 @@ void UserClick(TControl* control);
 void UserDoubleClick(TControl* control);
 // The mouse moves onto the control.
 void UserMouseEnter(TControl* control);
+// The mouse moves to (x, y) of the control, no button held.
+void UserMouseMove(TControl* control, int x, int y);
 // A key pressed and released on the control (it takes the focus first). Printable keys type text.
 void UserKey(TWinControl* control, uint16_t key, TShiftState shift = {});
 // Types `text` into the control as if by the keyboard (each character fires the edit's OnChange).

@@ -152,6 +152,20 @@ TEST(EventSemantics, RadioButtonsAreExclusiveWithinTheirParent) {
   EXPECT_FALSE(form.radio_b->Checked());
 }
 
+TEST(EventSemantics, MouseEventsCarryButtonAndPlace) {
+  EventsForm form;
+  form.label->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+    form.log.push_back(u"down " + IntToStr(b) + u" " + IntToStr(s.Contains(ssLeft)) + u" " + IntToStr(x > 0 && y > 0));
+  };
+  form.label->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState, int, int) { form.log.push_back(u"up " + IntToStr(b)); };
+  UserClick(form.label);
+  EXPECT_EQ(form.log, (Log{u"down 0 1 1", u"up 0", u"l_info.Click"}));
+  form.log.clear();
+  form.label->OnMouseMove = [&](TObject*, TShiftState, int x, int y) { form.log.push_back(IntToStr(x) + u"," + IntToStr(y)); };
+  UserMouseMove(form.label, 5, 7);
+  EXPECT_EQ(form.log, Log{u"5,7"});
+}
+
 TEST(EventSemantics, ChoosingAComboItemTakesItsText) {
   EventsForm form;
   UnicodeString seen;
