@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dictbuild [--settings <file>] [--fixed <folder>] [--keep-user-files] <install folder> <source>...\n"
+    "       dictbuild --check <source>...\n"
     "\n"
     "Writes the dictionary's data files compiled from the source files into <install folder>/voice/,\n"
     "the empty user-side files and dictionary lists, and copies the fixed installation files (default:\n"
@@ -21,13 +22,21 @@ constexpr const char* kUsage =
     "  --settings <file>    also write a settings file whose \"INSTALLDIR\" (section \"2.0\") names the folder\n"
     "  --fixed <folder>     take the fixed installation files from this folder\n"
     "  --keep-user-files    leave user-side files and dictionary lists that exist already as they are\n"
+    "  --check              compile the sources and check that every file can be written, writing nothing\n"
     "  --help               this text and the source format\n";
+
+// What a dictionary holds, in one line.
+std::string summary(const dictbuild::Dictionary& d) {
+  return std::to_string(d.ru_words.size()) + " Russian headwords, " + std::to_string(d.phrases.size()) +
+         " entries of several words, " + std::to_string(d.jp_words.size()) + " Japanese headwords, " +
+         std::to_string(d.translations.size()) + " translations";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string settings, fixed = dictbuild::fixed_files_dir(), install;
-  bool keep_user = false;
+  bool keep_user = false, check_only = false;
   std::vector<std::string> sources;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -41,6 +50,8 @@ int main(int argc, char** argv) {
       (arg == "--settings" ? settings : fixed) = argv[++i];
     } else if (arg == "--keep-user-files") {
       keep_user = true;
+    } else if (arg == "--check") {
+      check_only = true;
     } else if (!arg.empty() && arg[0] == '-') {
       std::fprintf(stderr, "dictbuild: unknown option %s\n%s", arg.c_str(), kUsage);
       return 2;
@@ -50,12 +61,21 @@ int main(int argc, char** argv) {
       sources.push_back(arg);
     }
   }
-  if (install.empty() || sources.empty()) {
+  if (check_only && !install.empty()) {
+    sources.insert(sources.begin(), install);  // with --check every argument is a source
+    install.clear();
+  }
+  if ((install.empty() && !check_only) || sources.empty()) {
     std::fputs(kUsage, stderr);
     return 2;
   }
   try {
     const dictbuild::Dictionary dict = dictbuild::compile_source_files(sources);
+    if (check_only) {
+      dictbuild::build_files(dict);
+      std::printf("dictbuild: %s: every file can be written\n", summary(dict).c_str());
+      return 0;
+    }
     const std::string voice = install + "/voice";
     dictbuild::write_dictionary_files(dict, voice);
     dictbuild::write_empty_user_files(voice, keep_user);
@@ -63,10 +83,7 @@ int main(int argc, char** argv) {
     dictbuild::copy_fixed_files(fixed, install);
     if (!settings.empty())
       dictbuild::write_settings_file(settings, std::filesystem::absolute(install).lexically_normal().string());
-    std::printf("dictbuild: %zu Russian headwords, %zu entries of several words, %zu Japanese headwords, "
-                "%zu translations written to %s\n",
-                dict.ru_words.size(), dict.phrases.size(), dict.jp_words.size(), dict.translations.size(),
-                voice.c_str());
+    std::printf("dictbuild: %s written to %s\n", summary(dict).c_str(), voice.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dictbuild: %s\n", e.what());
     return 1;
