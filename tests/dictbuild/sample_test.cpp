@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
+#include "store/form_codes.h"
 #include "store/index_table.h"
 #include "store/records.h"
 #include "store/word_key_lookup.h"
@@ -41,12 +42,14 @@ TEST_F(SampleTest, FixedNumbersNameTheirWords) {
     const char16_t* key;
   };
   const Case cases[] = {
-      {5573, u"в"},     {906, u"на"},    {17789, u"о"},  {468, u"об"},     {2662, u"обо"},
-      {10225, u"во"},   {7014, u"при"},  {3955, u"по"},  {7744, u"за"},    {3645, u"под"},
-      {6761, u"с"},     {3104, u"со"},   {10924, u"у"},  {58184, u"час"},  {23699, u"минута"},
+      {5573, u"на"},    {906, u"в"},     {17789, u"во"}, {468, u"без"},    {2662, u"до"},
+      {10225, u"с"},    {7014, u"от"},   {3955, u"к"},   {7744, u"по"},    {3645, u"из"},
+      {6761, u"около"}, {3104, u"за"},   {10924, u"со"}, {58184, u"час"},  {23699, u"минута"},
       {46429, u"секунда"}, {61019, u"я"}, {53241, u"ты"},
   };
   for (const Case& c : cases) EXPECT_EQ(headword(c.id), c.key) << c.id;
+  // Every preposition code of the word forms leads to a headword of the sample.
+  for (uint32_t code = 1; code <= 13; ++code) EXPECT_FALSE(headword(f_kind_const(m, code)).empty()) << code;
   // The hour after two, three and four: the genitive singular variant часа́.
   const int32_t text = f_ndx_bsearch(m, 58184, 4106, m.fp_main[mf::d2_0], 4, 2, 4, 18, 0);
   EXPECT_EQ(i_tan2str(m, text, 8), u"часа");

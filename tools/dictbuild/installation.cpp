@@ -38,13 +38,19 @@ void write_dictionary_lists(const std::string& voice_dir, bool keep_existing) {
   fs::create_directories(voice_dir);
   write_new_file(voice_dir + "/dc_0rrr.mp3", "", keep_existing);
   write_new_file(voice_dir + "/dc_1rrr.mp3", "", keep_existing);
+  write_new_file(voice_dir + "/lv_4.mp3", "", keep_existing);
 }
 
-void copy_fixed_files(const std::string& fixed_dir, const std::string& install_dir) {
+void copy_fixed_files(const std::string& fixed_dir, const std::string& install_dir, bool keep_existing) {
   fs::create_directories(install_dir);
-  for (const auto& entry : fs::directory_iterator(fixed_dir)) {
+  for (const auto& entry : fs::recursive_directory_iterator(fixed_dir)) {
     if (!entry.is_regular_file()) continue;
-    fs::copy_file(entry.path(), fs::path(install_dir) / entry.path().filename(), fs::copy_options::overwrite_existing);
+    const fs::path relative = fs::relative(entry.path(), fixed_dir);
+    const fs::path target = fs::path(install_dir) / relative;
+    const bool in_sub_folder = relative.has_parent_path();
+    if (in_sub_folder && keep_existing && fs::exists(target)) continue;
+    fs::create_directories(target.parent_path());
+    fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
   }
 }
 

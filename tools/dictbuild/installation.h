@@ -14,12 +14,16 @@ namespace dictbuild {
 // a file that is there already is left as it is (the user's own dictionaries survive a rebuild).
 void write_empty_user_files(const std::string& voice_dir, bool keep_existing = false);
 
-// Writes the list of user-dictionary names and the list of their numbers ("dc_0rrr.mp3",
-// "dc_1rrr.mp3"), both empty; with keep_existing a list that is there already is kept.
+// Writes the user's own lists, all empty: the list of user-dictionary names and the list of their
+// numbers ("dc_0rrr.mp3", "dc_1rrr.mp3") and the tutor's user word list ("lv_4.mp3"); with
+// keep_existing a list that is there already is kept.
 void write_dictionary_lists(const std::string& voice_dir, bool keep_existing = false);
 
-// Copies every file of fixed_dir (the fixed installation files: "sample.htm" ...) into install_dir.
-void copy_fixed_files(const std::string& fixed_dir, const std::string& install_dir);
+// Copies every file of fixed_dir into install_dir, keeping its sub-folder: "sample.htm" at the top,
+// the tutor's level lists in "voice/". The program rewrites the files of the sub-folders (the level
+// lists keep the user's marks), so with keep_existing one that is there already is kept; the files
+// at the top are the program's own and always replaced.
+void copy_fixed_files(const std::string& fixed_dir, const std::string& install_dir, bool keep_existing = false);
 
 // A whole installation in install_dir (created when missing): the built-in files of dict, the empty
 // user-side files and the empty dictionary lists in install_dir/voice/, and the fixed files of the

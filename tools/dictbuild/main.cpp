@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     dictbuild::write_dictionary_files(dict, voice);
     dictbuild::write_empty_user_files(voice, keep_user);
     dictbuild::write_dictionary_lists(voice, keep_user);
-    dictbuild::copy_fixed_files(fixed, install);
+    dictbuild::copy_fixed_files(fixed, install, keep_user);
     if (!settings.empty())
       dictbuild::write_settings_file(settings, std::filesystem::absolute(install).lexically_normal().string());
     std::printf("dictbuild: %s written to %s\n", summary(dict).c_str(), voice.c_str());
