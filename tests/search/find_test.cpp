@@ -62,6 +62,8 @@ TEST_F(FindTest, JapaneseInputIsLookedUpAsReadingAndWordWithKanaRetries) {
       {u"ヌヌヌ", {}, {u"s_find:2111 vstr1=ぬぬぬ"}, true},
       // Text with kanji: a word as typed, de-inflected; then its hiragana and katakana forms.
       {u"食べた", {u"食べる [たべる]"}, {u"s_find:212 vstr=食べた"}, false},
+      {u"行かない", {u"行く [いく]"}, {u"s_find:212 vstr=行かない"}, false},
+      {u"高くて", {u"高い [たかい]"}, {u"s_find:212 vstr=高くて"}, false},
       {u"お母サン", {u"お母さん [おかあさん]"}, {u"s_find:212 vstr=お母サン", u"s_find:2121 vstr1=お母さん"}, false},
       {u"鳥", {}, {u"s_find:212 vstr=鳥", u"s_find:2121 vstr1=鳥"}, true},
       {u"ぬ鳥", {}, {u"s_find:212 vstr=ぬ鳥", u"s_find:2121 vstr1=ぬ鳥", u"s_find:2121.121 vresult=0"}, true},
@@ -146,6 +148,8 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
       {u"стол", {u"стол"}, u"64"},
       {u"столами", {u"стол"}, u"64"},
       {u"Столами", {u"стол"}, u"64"},
+      {u"пишет", {u"писать"}, u"64"},
+      {u"красивой", {u"красивый"}, u"64"},
       {u"учила", {u"учить"}, u"32"},
       {u"приходилась", {u"приходиться"}, u"48"},
       {u"красивость", {u"красивость"}, u"72"},
