@@ -93,7 +93,7 @@ std::vector<EndingEntry> ending_entries(TfMain& m, const UnicodeString& text) {
     int32_t ending = f_key_find(m, text.substr(j), kKindEnding, 0, 0);
     if (ending <= 0) continue;
     int32_t n = f_ndx_bound(m, m.fp_main[mf::d5a_2], 0, ending, 4, m.w_d5a_2, 8, 0);
-    std::vector<int32_t> addresses(m.run_val.begin(), m.run_val.begin() + n);
+    std::vector<int32_t> addresses = run_list_copy(m.run_val, n);
     for (int32_t address : addresses) {
       DataHandle d5a_0 = m.fp_main[mf::d5a_0];
       if (!store_seek(d5a_0, address)) continue;
@@ -137,7 +137,7 @@ std::vector<HeadwordRef> headwords_of_word(TfMain& m, int32_t word_id) {
     slot_to_user(m, mf::d1_0);
   }
   int32_t n = f_ndx_bound(m, m.fp_main[mf::d1_2], 0, word_id, 4, m.w_d1_2, 8, 0);
-  std::vector<int32_t> addresses(m.run_val.begin(), m.run_val.begin() + n);
+  std::vector<int32_t> addresses = run_list_copy(m.run_val, n);
   std::vector<HeadwordRef> headwords;
   DataHandle d1_0 = m.fp_main[mf::d1_0];
   for (int32_t address : addresses) {
@@ -314,7 +314,7 @@ std::vector<int32_t> forms_with_ending(TfMain& m, int32_t paradigm1, int32_t dic
   std::vector<int32_t> forms;
   DataHandle d5a_0 = m.fp_main[mf::d5a_0];
   int32_t n = f_ndx_bound(m, d5a_0, 0, paradigm1, 2, m.w_d5a_0, 0, 0);
-  std::vector<int32_t> positions(m.run_pos.begin(), m.run_pos.begin() + n);
+  std::vector<int32_t> positions = run_list_copy(m.run_pos, n);
   bool started = false;
   int walked = 0;
   for (int32_t k : positions) {
@@ -403,7 +403,7 @@ int32_t f_class_chk(TfMain& m, const UnicodeString& word) {
   DataHandle d2_2 = m.fp_main[mf::d2_2];
   rewind_file(d2_2);
   int32_t n = f_ndx_bound(m, d2_2, 0, id, 4, m.w_d2_2, 10, 0);
-  std::vector<int32_t> addresses(m.run_val.begin(), m.run_val.begin() + n);
+  std::vector<int32_t> addresses = run_list_copy(m.run_val, n);
   DataHandle d2_0 = m.fp_main[mf::d2_0];
   for (int32_t address : addresses) {
     if (!store_seek(d2_0, address)) continue;

@@ -66,7 +66,7 @@ struct EndingUse {
 
 std::vector<EndingUse> ending_uses(TfMain& m, int32_t ending) {
   int32_t n = f_ndx_bound(m, m.fp_main[mf::d7_2], m.base_d7_2[4], ending, 4, m.w_d7_2_4, 8, 0);
-  std::vector<int32_t> offsets(m.run_val.begin(), m.run_val.begin() + n);
+  std::vector<int32_t> offsets = run_list_copy(m.run_val, n);
   std::vector<EndingUse> uses;
   DataHandle d7_0 = m.fp_main[mf::d7_0];
   for (int32_t offset : offsets) {
@@ -115,7 +115,7 @@ bool read_jp_headword(TfMain& m, DataHandle d61_0, int32_t address, JpHeadword& 
 std::vector<int32_t> record_addresses(TfMain& m, DataHandle index_file, int32_t text_number) {
   store_seek(index_file, 0);
   int32_t n = f_ndx_bound(m, index_file, 0, text_number, 4, 8, 4, 0);
-  return std::vector<int32_t>(m.run_val.begin(), m.run_val.begin() + n);
+  return run_list_copy(m.run_val, n);
 }
 
 DataHandle index_of_kind(TfMain& m, int kind) { return m.fp_main[kind == kKindReading ? mf::d61_3 : mf::d61_2]; }
