@@ -5,7 +5,7 @@
 
 #include "app/main_form.h"
 #include "app/messages.h"
-#include "search/analysis_message.h"
+#include "platform/dialogs.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_slots.h"
@@ -230,7 +230,7 @@ int32_t headword_pt_high(TfMain& m, int32_t id, bool& du1_1_failed) {
   const std::string& path = m.path_user[uf::du1_1];
   DataHandle du1_1 = store_open(path, "rb");
   if (du1_1 == nullptr) {
-    if (!du1_1_failed) analysis_message(m, u"f_gb_anal: File " + Utf8ToUnicode(path) + u" cannot be opened.");
+    if (!du1_1_failed) ShowMessage(u"f_gb_anal: File " + Utf8ToUnicode(path) + u" cannot be opened.");
     du1_1_failed = true;
     return -1;
   }
@@ -274,8 +274,8 @@ bool analysis_list_append(TfMain& m, int32_t* ids, int32_t* codes, int32_t& coun
       m.list_full_reported = 1;
       UnicodeString n = f_itoa_pad(m, count + 1, 0);
       UnicodeString limit = f_itoa_pad(m, kHitListMax, 0);
-      analysis_message(m, f_lang_text(m, u"Number of analysis results(" + n + u") is over limit max value" + limit + u".",
-                                      u"解析結果の数(" + n + u")が限界最大値" + limit + u"を超えています。"));
+      f_lang_msg(m, 0, u"Number of analysis results(" + n + u") is over limit max value" + limit + u".", u"",
+                 u"解析結果の数(" + n + u")が限界最大値" + limit + u"を超えています。", u"");
     }
     return false;
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/main_form.h"
+#include "platform/dialogs.h"
 #include "store/be_fields.h"
 #include "store/counted_records.h"
 #include "store/data_file.h"
@@ -11,7 +12,6 @@
 #include "store/index_table.h"
 #include "store/keys.h"
 #include "store/rtf_run.h"
-#include "store/store_services.h"
 #include "store/text_codes.h"
 
 namespace {
@@ -65,7 +65,7 @@ int32_t scan_headwords(TfMain& m, DataHandle data, DataHandle index, const std::
 }
 
 void report_append_failure(TfMain& m, int user_slot) {
-  store_message(m, u"f_mid_find_add: File " + Utf8ToUnicode(m.path_user[user_slot]) + u" cannot be written.");
+  ShowMessage(u"f_mid_find_add: File " + Utf8ToUnicode(m.path_user[user_slot]) + u" cannot be written.");
 }
 
 // Appends a headword text to du04_0 / du04_1 (the slots hold the user files): the text at the end of
