@@ -19,6 +19,7 @@
 #include "store/text_codes.h"
 #include "store/word_key_lookup.h"
 #include "view/detail.h"
+#include "view/html_escape.h"
 #include "view/word_restore.h"
 
 namespace {
@@ -44,22 +45,6 @@ UnicodeString three_digits(TfMain& m, int32_t n) { return f_itoa_pad(m, n, 3); }
 
 // The count in the first three characters of an analysis result.
 int32_t leading_count(const UnicodeString& result) { return StrToIntDef(result.substr(0, 3), 0); }
-
-// Text from user input put into a page: the characters that HTML reads as markup are escaped.
-UnicodeString html_text(const UnicodeString& text) {
-  UnicodeString out;
-  for (char16_t c : text) {
-    switch (c) {
-      case u'<': out += u"&lt;"; break;
-      case u'>': out += u"&gt;"; break;
-      case u'&': out += u"&amp;"; break;
-      case u'"': out += u"&quot;"; break;
-      case u'\'': out += u"&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 // Splits text at sep; at most max_parts parts, the last one keeping the rest.
 std::vector<UnicodeString> split(const UnicodeString& text, char16_t sep, size_t max_parts) {
@@ -407,10 +392,10 @@ UnicodeString f_affix_html(TfMain& m, const UnicodeString& affix, uint8_t pos_va
     html += u"&nbsp;&nbsp;&nbsp; &lt;前綴&gt;<br>";
   } else {
     UnicodeString pos_name = pos_value == 0 ? UnicodeString() : f_rhinshi_name(m, pos_value, m.disp_mode);
-    html += u"&nbsp;&nbsp;&nbsp; &lt;後綴&gt;&nbsp;【" + pos_name + u"語尾】</span><br>" + html_text(word) + j + u" |";
+    html += u"&nbsp;&nbsp;&nbsp; &lt;後綴&gt;&nbsp;【" + pos_name + u"語尾】</span><br>" + html_escape(word) + j + u" |";
     for (int i = 0; i < kMaxFormLabels && m.code_list[static_cast<size_t>(i)] != 0; ++i)
       html += u"(" + form_label(m.code_list[static_cast<size_t>(i)], m.disp_mode != 0) + u")|";
-    html += kind == 5 ? u"</span><br>" + html_text(stem) + j : UnicodeString(u"<br>");
+    html += kind == 5 ? u"</span><br>" + html_escape(stem) + j : UnicodeString(u"<br>");
   }
   for (const UnicodeString& gloss : split(glosses, u':', kMaxGlossLines)) {
     if (gloss.empty()) break;
