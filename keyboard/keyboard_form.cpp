@@ -3,20 +3,15 @@
 #include <array>
 
 #include "app/main_form.h"
+#include "app/named_captions.h"
 
 TfKeyboard* fKeyboard = nullptr;
 
 namespace {
 
-struct KeyboardCaption {
-  const char16_t* control;
-  const char16_t* japanese;
-  const char16_t* english;
-};
-
 // The captions that follow the interface language. Columns: control, Japanese, English.
 // clang-format off
-constexpr std::array<KeyboardCaption, 7> kCaptions = {{
+constexpr std::array<NamedText, 7> kCaptions = {{
   {u"b_paste",  u"ｸﾘｯﾌﾟﾎﾞｰﾄﾞから貼付", u"Paste from Clipboard"},
   {u"b_cancel", u"閉じる",              u"Close"},
   {u"b_clear",  u"ｸﾘｱ",                 u"Clear"},
@@ -95,11 +90,6 @@ void TfKeyboard::FormCreate(TObject*) {
   }
 }
 
-void kb_caption(TfKeyboard& k, int language) {
-  for (const KeyboardCaption& c : kCaptions) {
-    auto* control = dynamic_cast<TControl*>(k.FindComponent(c.control));
-    if (control != nullptr) control->SetCaption(language == 1 ? c.japanese : c.english);
-  }
-}
+void kb_caption(TfKeyboard& k, int language) { set_named_captions(k, kCaptions, language); }
 
 void kb_e_relabel(TfKeyboard&) {}

@@ -5,60 +5,55 @@
 
 #include "app/control_layout.h"
 #include "app/main_form.h"
+#include "app/named_captions.h"
 
 TfTutor* fTutor = nullptr;
 
 namespace {
 
-enum class Property { kCaption, kHint };
-
-struct TutorText {
-  const char16_t* control;  // "" for the window itself
-  Property property;
-  const char16_t* japanese;
-  const char16_t* english;
-};
-
-// The tutor's texts in both interface languages. Columns: control, property, Japanese, English.
+// The tutor's captions and hints in both interface languages, each applied in table order.
+// Columns: control ("" for the window itself), Japanese, English.
 // clang-format off
-constexpr std::array<TutorText, 37> kTexts = {{
-  {u"",                Property::kCaption, u"基本単語リスト", u"Basic Word List"},
-  {u"gbExerciseWord",  Property::kCaption, u"演習対象単語", u"Exercise Word"},
-  {u"b_mark",          Property::kCaption, u"マーク", u"Mark"},
-  {u"b_all_set",       Property::kCaption, u"全セット", u"All Set"},
-  {u"b_all_clear",     Property::kCaption, u"全クリア", u"All Clear"},
-  {u"l_u_mark",        Property::kCaption, u"語", u"words"},
-  {u"l_u_count",       Property::kCaption, u"語", u"words"},
-  {u"b_add",           Property::kCaption, u"追加", u"Add"},
-  {u"b_del",           Property::kCaption, u"削除", u"Del"},
-  {u"b_load",          Property::kCaption, u"読込", u"Load"},
-  {u"b_new",           Property::kCaption, u"新規", u"New"},
-  {u"b_save",          Property::kCaption, u"保存", u"Save"},
-  {u"b_sort",          Property::kCaption, u"ソート", u"Sort"},
-  {u"ts_word",         Property::kCaption, u"基本単語リスト", u"Basic Word List"},
-  {u"ts_talk",         Property::kCaption, u"会話帳", u"Phrasebook"},
-  {u"b_menu",          Property::kCaption, u"メニュー", u"Menu"},
-  {u"b_snd_start",     Property::kCaption, u"音声演習/START", u"Snd Exercise/START"},
-  {u"b_snd_set",       Property::kCaption, u"設定", u"Set"},
-  {u"gbLang",          Property::kCaption, u"言語", u"Language"},
-  {u"rbLang0",         Property::kCaption, u"ロシア語", u"Russian"},
-  {u"rbLang1",         Property::kCaption, u"日本語", u"Japanese"},
-  {u"gbCont",          Property::kCaption, u"内容", u"Contents"},
-  {u"rbCont0",         Property::kCaption, u"単語", u"Word"},
-  {u"rbCont1",         Property::kCaption, u"文例", u"Phrase"},
-  {u"b_all_set",       Property::kHint,    u"全単語をマーク", u"Mark All Words"},
-  {u"b_all_clear",     Property::kHint,    u"全単語のマークをクリア", u"All Word Mark Clear"},
-  {u"b_add",           Property::kHint,    u"単語リストに原形表示欄の単語を追加", u"Add Word to List"},
-  {u"b_del",           Property::kHint,    u"単語リストの選択単語を削除", u"Delete Selected Word from List"},
-  {u"b_load",          Property::kHint,    u"単語リストを読込", u"Load Word List"},
-  {u"b_new",           Property::kHint,    u"単語リストを新規作成", u"New Word List"},
-  {u"b_mark",          Property::kHint,    u"選択単語をマーク/アンマーク", u"Mark/Unmark Selected Word"},
-  {u"b_save",          Property::kHint,    u"単語リストを保存", u"Save Word List"},
-  {u"b_sort",          Property::kHint,    u"単語リストをソート", u"Sort Word List"},
-  {u"b_go_first",      Property::kHint,    u"最初の単語に移動", u"Move to First Word"},
-  {u"b_go_prev",       Property::kHint,    u"前の単語に移動", u"Move to Previous Word"},
-  {u"b_go_next",       Property::kHint,    u"次の単語に移動", u"Move to Next Word"},
-  {u"b_go_last",       Property::kHint,    u"最後の単語に移動", u"Move to Last Word"},
+constexpr std::array<NamedText, 24> kCaptions = {{
+  {u"",               u"基本単語リスト", u"Basic Word List"},
+  {u"gbExerciseWord", u"演習対象単語", u"Exercise Word"},
+  {u"b_mark",         u"マーク", u"Mark"},
+  {u"b_all_set",      u"全セット", u"All Set"},
+  {u"b_all_clear",    u"全クリア", u"All Clear"},
+  {u"l_u_mark",       u"語", u"words"},
+  {u"l_u_count",      u"語", u"words"},
+  {u"b_add",          u"追加", u"Add"},
+  {u"b_del",          u"削除", u"Del"},
+  {u"b_load",         u"読込", u"Load"},
+  {u"b_new",          u"新規", u"New"},
+  {u"b_save",         u"保存", u"Save"},
+  {u"b_sort",         u"ソート", u"Sort"},
+  {u"ts_word",        u"基本単語リスト", u"Basic Word List"},
+  {u"ts_talk",        u"会話帳", u"Phrasebook"},
+  {u"b_menu",         u"メニュー", u"Menu"},
+  {u"b_snd_start",    u"音声演習/START", u"Snd Exercise/START"},
+  {u"b_snd_set",      u"設定", u"Set"},
+  {u"gbLang",         u"言語", u"Language"},
+  {u"rbLang0",        u"ロシア語", u"Russian"},
+  {u"rbLang1",        u"日本語", u"Japanese"},
+  {u"gbCont",         u"内容", u"Contents"},
+  {u"rbCont0",        u"単語", u"Word"},
+  {u"rbCont1",        u"文例", u"Phrase"},
+}};
+constexpr std::array<NamedText, 13> kHints = {{
+  {u"b_all_set",   u"全単語をマーク", u"Mark All Words"},
+  {u"b_all_clear", u"全単語のマークをクリア", u"All Word Mark Clear"},
+  {u"b_add",       u"単語リストに原形表示欄の単語を追加", u"Add Word to List"},
+  {u"b_del",       u"単語リストの選択単語を削除", u"Delete Selected Word from List"},
+  {u"b_load",      u"単語リストを読込", u"Load Word List"},
+  {u"b_new",       u"単語リストを新規作成", u"New Word List"},
+  {u"b_mark",      u"選択単語をマーク/アンマーク", u"Mark/Unmark Selected Word"},
+  {u"b_save",      u"単語リストを保存", u"Save Word List"},
+  {u"b_sort",      u"単語リストをソート", u"Sort Word List"},
+  {u"b_go_first",  u"最初の単語に移動", u"Move to First Word"},
+  {u"b_go_prev",   u"前の単語に移動", u"Move to Previous Word"},
+  {u"b_go_next",   u"次の単語に移動", u"Move to Next Word"},
+  {u"b_go_last",   u"最後の単語に移動", u"Move to Last Word"},
 }};
 // clang-format on
 
@@ -242,17 +237,8 @@ void t_close(TfTutor& t) {
 }
 
 void t_caption(TfTutor& t, int language) {
-  for (const TutorText& text : kTexts) {
-    TControl* control = text.control[0] == u'\0' ? &t : dynamic_cast<TControl*>(t.FindComponent(text.control));
-    if (control == nullptr) continue;
-    const UnicodeString value = language == 1 ? text.japanese : text.english;
-    if (text.property == Property::kCaption) {
-      control->SetCaption(value);
-    } else {
-      control->SetHint(value);
-      control->SetShowHint(true);
-    }
-  }
+  set_named_captions(t, kCaptions, language);
+  set_named_hints(t, kHints, language);
 }
 
 void t_font(TfTutor& t) {

@@ -3,20 +3,15 @@
 #include <array>
 
 #include "app/main_form.h"
+#include "app/named_captions.h"
 
 TfHenka* fHenka = nullptr;
 
 namespace {
 
-struct HenkaCaption {
-  const char16_t* control;
-  const char16_t* japanese;
-  const char16_t* english;
-};
-
 // The captions of a Russian headword's buttons. Columns: control, Japanese, English.
 // clang-format off
-constexpr std::array<HenkaCaption, 7> kRussianCaptions = {{
+constexpr std::array<NamedText, 7> kRussianCaptions = {{
   {u"b_henka",  u"変化形", u"Wordforms"},
   {u"b_saisho", u"最上級", u"Superlative"},
   {u"b_nogen",  u"能現",   u"ac.pr."},
@@ -84,8 +79,5 @@ void k_henka_caption(TfHenka& h, int language) {
     h.b_close->SetCaption(u"Close");
     return;
   }
-  for (const HenkaCaption& c : kRussianCaptions) {
-    auto* button = dynamic_cast<TButton*>(h.FindComponent(c.control));
-    if (button != nullptr) button->SetCaption(language == 1 ? c.japanese : c.english);
-  }
+  set_named_captions(h, kRussianCaptions, language);
 }
