@@ -1,6 +1,5 @@
 #include "tests/search/search_fixture.h"
 
-#include "app/startup.h"
 #include "store/data_file.h"
 
 SearchFixture::SearchFixture() : main_(std::make_unique<TfMain>(nullptr)) {
@@ -11,6 +10,7 @@ SearchFixture::SearchFixture() : main_(std::make_unique<TfMain>(nullptr)) {
 }
 
 SearchFixture::~SearchFixture() {
+  installation_.reset();  // it closes the window's handles, so it goes before the window
   close_files();
   main_.reset();
   SetDialogService(nullptr);
@@ -22,10 +22,8 @@ void SearchFixture::close_files() {
 
 void SearchFixture::install(const dictbuild::Dictionary& dict) {
   close_files();
-  installation_ = std::make_unique<dictbuild::TempInstallation>(dict);
-  m().install_dir = installation_->dir() + "/";
-  open_main_files(m());
-  build_user_paths(m());
+  installation_ = std::make_unique<dictbuild::FixtureInstallation>(dict);
+  installation_->open(m());
 }
 
 void SearchFixture::install(const std::vector<UnicodeString>& russian_words) {
