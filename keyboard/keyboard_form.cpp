@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/control_layout.h"
 #include "app/main_form.h"
 #include "app/named_captions.h"
 
@@ -59,9 +60,7 @@ TfKeyboard::TfKeyboard(TComponent* Owner) : TForm(Owner, u"fKeyboard") {
   ts_ru->SetCaption(u"ロシア語");
   ts_en = new TTabSheet(this, PageControl1, u"ts_en");
   ts_en->SetCaption(u"英語/ロシア語");
-  b_e_zER = new TButton(this, ts_en, u"b_e_zER");
-  b_e_zER->SetBounds(4, 4, 90, 41);
-  b_e_zER->SetCaption(u"Eng");
+  b_e_zER = place<TButton>(this, ts_en, u"b_e_zER", 4, 4, 90, 41, u"Eng");
   ts_jp = new TTabSheet(this, PageControl1, u"ts_jp");
   ts_jp->SetCaption(u"日本語");
   PageControl1->SetActivePage(ts_ru);

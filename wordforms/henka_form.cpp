@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/control_layout.h"
 #include "app/main_form.h"
 #include "app/named_captions.h"
 
@@ -42,9 +43,7 @@ TfHenka::TfHenka(TComponent* Owner) : TForm(Owner, u"fHenka") {
   Panel1->SetAlign(alTop);
   auto button = [this](const char16_t* name, int left, int width, const UnicodeString& caption,
                        const UnicodeString& hint = u"") {
-    auto* b = new TButton(this, Panel1, name);
-    b->SetBounds(left, 0, width, 34);
-    b->SetCaption(caption);
+    auto* b = place<TButton>(this, Panel1, name, left, 0, width, 34, caption);
     if (!hint.empty()) {
       b->SetHint(hint);
       b->SetShowHint(true);
