@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "search/ending_analysis.h"
 #include "search/kana_conv.h"
+#include "search/reflexive.h"
 #include "search/select_head.h"
 #include "search/selection_lists.h"
 #include "store/be_fields.h"
@@ -34,12 +35,6 @@ constexpr size_t kMaxSuffixItems = 10;
 constexpr size_t kMaxSavedCodes = 20;
 constexpr size_t kMaxGlossLines = 20;
 constexpr int kMaxFormLabels = 20;
-
-bool ends_with(const UnicodeString& text, const UnicodeString& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool is_reflexive_ending(const UnicodeString& s) { return s == u"ся" || s == u"сь"; }
 
 UnicodeString three_digits(TfMain& m, int32_t n) { return f_itoa_pad(m, n, 3); }
 
@@ -301,7 +296,7 @@ int32_t f_stem_chk(TfMain& m, const UnicodeString& word, const UnicodeString& pr
     UnicodeString text = f_word_restore(m, replacement.empty() ? base : replacement,
                                         static_cast<uint32_t>(m.cap_mask), hw.s_rik, hw.s_rik2);
     UnicodeString tail = suffix;
-    if (replacement.empty() && is_reflexive_ending(suffix)) tail = ends_with(text, u"ти") ? u"сь" : u"ся";
+    if (replacement.empty() && is_reflexive_ending(suffix)) tail = reflexive_ending_for(text);
     selection_add(m, prefix + text + tail, f_itoa_pad(m, id, 0));
   }
   int32_t count = static_cast<int32_t>(kept.size());
@@ -358,7 +353,7 @@ UnicodeString f_affix_drv(TfMain& m, const UnicodeString& word, uint8_t keep_cod
   int32_t n = f_stem_chk(m, word, {}, {}, keep_codes, mode, {});
   if (n > 0) {
     result = three_digits(m, n) + f_itoa_pad(m, m.anal_flags, 0);
-  } else if (ends_with(word, u"ся") || ends_with(word, u"сь")) {
+  } else if (has_reflexive_ending(word)) {
     UnicodeString ending = word.substr(word.size() - 2);
     UnicodeString shortened = word.substr(0, word.size() - 2);
     n = f_stem_chk(m, shortened, {}, ending, keep_codes, mode, {});

@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "platform/dialogs.h"
+#include "search/reflexive.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_slots.h"
@@ -25,17 +26,6 @@ constexpr int kMaxClassHits = 120;  // dictionary-form headwords that the direct
 // clang-format off
 constexpr int32_t kDerivedFormCodes[] = {16, 1280, 1536, 1792, 2048};
 // clang-format on
-
-bool ends_with(const UnicodeString& text, const UnicodeString& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool is_reflexive(const UnicodeString& word) { return ends_with(word, u"ся") || ends_with(word, u"сь"); }
-
-// Puts the reflexive ending back on a candidate: "сь" after "ти", else "ся".
-UnicodeString with_reflexive(const UnicodeString& candidate) {
-  return candidate + (ends_with(candidate, u"ти") ? u"сь" : u"ся");
-}
 
 bool is_user_number(TfMain& m, int32_t id) { return id >= m.wid_bound1; }
 
@@ -117,7 +107,7 @@ struct Pass {
 
 std::vector<Pass> analysis_passes(const UnicodeString& word) {
   std::vector<Pass> passes{{word, false}};
-  if (is_reflexive(word)) passes.push_back({word.substr(0, word.size() - 2), true});
+  if (has_reflexive_ending(word)) passes.push_back({word.substr(0, word.size() - 2), true});
   return passes;
 }
 
@@ -198,7 +188,7 @@ void follow_entry(TfMain& m, const EndingEntry& entry, bool reflexive, uint8_t k
     int32_t w = paradigm_ending(m, entry.paradigm, dict_code);
     if (w < 0) return;
     UnicodeString candidate = entry.stem + i_tan2str(m, w, kKindEnding);
-    if (reflexive) candidate = with_reflexive(candidate);
+    if (reflexive) candidate += reflexive_ending_for(candidate);
     int32_t base = f_key_find(m, candidate, kKindRuWord, 0, 0);
     if (base > 0) {
       add_candidate(m, base, entry.code, keep_codes);
@@ -347,7 +337,7 @@ void follow_derived_entry(TfMain& m, const EndingEntry& entry, bool reflexive, i
   int32_t w = paradigm_ending(m, entry.paradigm, cls.dict_code);
   if (w < 0) return;
   UnicodeString candidate = entry.stem + i_tan2str(m, w, kKindEnding);
-  if (reflexive) candidate = with_reflexive(candidate);
+  if (reflexive) candidate += reflexive_ending_for(candidate);
   int32_t base2 = f_key_find(m, candidate, kKindRuWord, 0, 0);
   if (base2 <= 0) return;
   if (f_gb_dup(m, m.gb_cand_count, base2, code2, 0, keep_codes)) return;
