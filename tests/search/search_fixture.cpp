@@ -1,6 +1,7 @@
 #include "tests/search/search_fixture.h"
 
 #include "store/data_file.h"
+#include "tests/support/main_window_fixture.h"
 
 SearchFixture::SearchFixture() : main_(std::make_unique<TfMain>(nullptr)) {
   SetDialogService(&dialogs_);
@@ -32,9 +33,4 @@ void SearchFixture::install(const std::vector<UnicodeString>& russian_words) {
   install(dict);
 }
 
-std::vector<UnicodeString> SearchFixture::assist_rows() const {
-  const TStrings& items = main_->lbAssistSelect->Items();
-  std::vector<UnicodeString> rows;
-  for (int i = 0; i < items.Count(); ++i) rows.push_back(items[i]);
-  return rows;
-}
+std::vector<UnicodeString> SearchFixture::assist_rows() const { return list_items(main_->lbAssistSelect); }
