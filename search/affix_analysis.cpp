@@ -25,12 +25,8 @@
 
 namespace {
 
-constexpr int kKindAffixWord = 710;
-constexpr int kKindSuffix = 720;
-constexpr int kKindPrefix = 810;
 constexpr uint8_t kCodeSetRussian = 11;
 constexpr uint8_t kCodeSetJapanese = 22;
-constexpr int kKindRuWord = 8;
 constexpr size_t kMaxSuffixItems = 10;
 constexpr size_t kMaxSavedCodes = 20;
 constexpr size_t kMaxGlossLines = 20;
@@ -162,7 +158,7 @@ SuffixItem suffix_item(const UnicodeString& item) {
 bool suffix_step(TfMain& m, const UnicodeString& word, uint8_t stage, uint8_t keep_codes, uint8_t mode,
                  const UnicodeString& reflexive_ending, UnicodeString& result) {
   for (size_t start = 0; start < word.size(); ++start) {
-    int32_t address = f_key_find(m, word.substr(start), kKindSuffix, 0, 0);
+    int32_t address = f_key_find(m, word.substr(start), word_key::kSuffix, 0, 0);
     if (address <= 0) continue;
     std::vector<int32_t> codes = saved_code_list(m);
     AffixRecord sfx = read_affix_record(m, int64_t{m.base_d7_2[3]} + address);
@@ -199,13 +195,13 @@ struct PrefixFind {
 };
 
 bool is_prefix(TfMain& m, const UnicodeString& text, int32_t& number) {
-  number = f_key_find(m, text, kKindPrefix, 0, 0);
+  number = f_key_find(m, text, word_key::kPrefix, 0, 0);
   return number > 0;
 }
 
 int32_t affix_word_at(TfMain& m, const UnicodeString& rest) {
   if (rest.empty()) return 0;
-  int32_t address = f_key_find(m, rest, kKindAffixWord, 0, 0);
+  int32_t address = f_key_find(m, rest, word_key::kAffixWord, 0, 0);
   return address > 0 ? address : 0;
 }
 
@@ -289,7 +285,7 @@ int32_t f_stem_chk(TfMain& m, const UnicodeString& word, const UnicodeString& pr
     int32_t id = m.hit_ids[i];
     StemHeadword hw = read_stem_headword(m, id);
     m.cap_mask = hw.i_hyj;
-    UnicodeString base = hw.found ? i_tan2str(m, hw.i_gen, kKindRuWord) : UnicodeString();
+    UnicodeString base = hw.found ? i_tan2str(m, hw.i_gen, word_key::kRussianWord) : UnicodeString();
     if (mode >= 2 && base != word) continue;
     kept.push_back(id);
     if (mode == 2) continue;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kKindEnding = 7;    // word-key kind and code set of the ending texts
-constexpr int kKindRuWord = 8;    // word-key kind and code set of the Russian words
 constexpr int kMaxClassHits = 120;  // dictionary-form headwords that the direct look-up keeps
 
 // The paradigm entries of derived dictionary forms that the second step follows: the superlative
@@ -80,7 +78,7 @@ struct EndingEntry {
 std::vector<EndingEntry> ending_entries(TfMain& m, const UnicodeString& text) {
   std::vector<EndingEntry> entries;
   for (size_t j = 0; j < text.size(); ++j) {
-    int32_t ending = f_key_find(m, text.substr(j), kKindEnding, 0, 0);
+    int32_t ending = f_key_find(m, text.substr(j), word_key::kEnding, 0, 0);
     if (ending <= 0) continue;
     int32_t n = f_ndx_bound(m, m.fp_main[mf::d5a_2], 0, ending, 4, m.w_d5a_2, 8, 0);
     std::vector<int32_t> addresses = run_list_copy(m.run_val, n);
@@ -187,9 +185,9 @@ void follow_entry(TfMain& m, const EndingEntry& entry, bool reflexive, uint8_t k
   for (int attempt = 0; attempt < 2; ++attempt) {
     int32_t w = paradigm_ending(m, entry.paradigm, dict_code);
     if (w < 0) return;
-    UnicodeString candidate = entry.stem + i_tan2str(m, w, kKindEnding);
+    UnicodeString candidate = entry.stem + i_tan2str(m, w, word_key::kEnding);
     if (reflexive) candidate += reflexive_ending_for(candidate);
-    int32_t base = f_key_find(m, candidate, kKindRuWord, 0, 0);
+    int32_t base = f_key_find(m, candidate, word_key::kRussianWord, 0, 0);
     if (base > 0) {
       add_candidate(m, base, entry.code, keep_codes);
       return;
@@ -336,9 +334,9 @@ void follow_derived_entry(TfMain& m, const EndingEntry& entry, bool reflexive, i
   if (!cls.found) return;
   int32_t w = paradigm_ending(m, entry.paradigm, cls.dict_code);
   if (w < 0) return;
-  UnicodeString candidate = entry.stem + i_tan2str(m, w, kKindEnding);
+  UnicodeString candidate = entry.stem + i_tan2str(m, w, word_key::kEnding);
   if (reflexive) candidate += reflexive_ending_for(candidate);
-  int32_t base2 = f_key_find(m, candidate, kKindRuWord, 0, 0);
+  int32_t base2 = f_key_find(m, candidate, word_key::kRussianWord, 0, 0);
   if (base2 <= 0) return;
   if (f_gb_dup(m, m.gb_cand_count, base2, code2, 0, keep_codes)) return;
   analysis_list_append(m, m.gb_cand_ids, m.gb_cand_codes, m.gb_cand_count, base2, code2);
@@ -369,7 +367,7 @@ int32_t f_gb_anal_sub(TfMain& m, const UnicodeString& candidate, int32_t code1, 
 }
 
 int32_t f_class_chk(TfMain& m, const UnicodeString& word) {
-  int32_t id = f_key_find(m, word, kKindRuWord, 0, 0);
+  int32_t id = f_key_find(m, word, word_key::kRussianWord, 0, 0);
   if (id < 0) id = 0;
   m.word_key_id = id;
   if (id == 0) return 0;
