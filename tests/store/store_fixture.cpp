@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
 #include "store/text_codes.h"
+#include "tests/support/test_files.h"
 
 namespace store_test {
 
@@ -79,9 +78,7 @@ StoreTest::~StoreTest() {
 
 std::string StoreTest::path_of(const std::string& base) const { return data_file_path(dir_ + "/", base); }
 
-void StoreTest::write_main(const std::string& base, const Bytes& bytes) {
-  std::ofstream(path_of(base), std::ios::binary) << bytes;
-}
+void StoreTest::write_main(const std::string& base, const Bytes& bytes) { write_file(path_of(base), bytes); }
 
 void StoreTest::write_user(const std::string& base, const Bytes& bytes) { write_main(base, bytes); }
 
@@ -100,9 +97,6 @@ void StoreTest::open_main(std::initializer_list<int> slots) {
   }
 }
 
-Bytes StoreTest::read_file(const std::string& base) const {
-  std::ifstream in(path_of(base), std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes StoreTest::read_file(const std::string& base) const { return ::read_file(path_of(base)); }
 
 }  // namespace store_test
