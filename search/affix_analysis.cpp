@@ -109,7 +109,7 @@ struct StemHeadword {
 
 StemHeadword read_stem_headword(TfMain& m, int32_t id) {
   StemHeadword hw;
-  bool user = id >= m.wid_bound1;
+  bool user = is_user_number(m, id);
   if (user) slot_to_user(m, mf::d1_0);
   DataHandle d1_0 = m.fp_main[mf::d1_0];
   hw.i_gen = f_ndx_bsearch(m, id, 0, d1_0, 4, 0, 4, m.w_d1_0, 0);

@@ -25,8 +25,6 @@ constexpr int kMaxClassHits = 120;  // dictionary-form headwords that the direct
 constexpr int32_t kDerivedFormCodes[] = {16, 1280, 1536, 1792, 2048};
 // clang-format on
 
-bool is_user_number(TfMain& m, int32_t id) { return id >= m.wid_bound1; }
-
 // Paradigm classes whose dictionary form is itself a derived form.
 bool is_derived_class(int32_t c_hep) { return (c_hep >= 200 && c_hep <= 225) || (c_hep >= 240 && c_hep <= 299); }
 
