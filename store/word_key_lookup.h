@@ -10,18 +10,20 @@ class TfMain;
 
 // The word-key kinds that the searches ask for by name.
 namespace word_key {
-inline constexpr int kEnding = 7;                 // Russian ending texts
-inline constexpr int kRussianWord = 8;            // Russian word forms
-inline constexpr int kReading = 21;               // readings of Japanese words
-inline constexpr int kJapaneseWord = 22;          // written Japanese words
-inline constexpr int kJapaneseEnding = 67;        // Japanese ending texts
-inline constexpr int kRussianWordPrefix = 81;     // look-ahead over Russian word forms
-inline constexpr int kRussianHeadwordPrefix = 83; // look-ahead over Russian headwords only
-inline constexpr int kReadingPrefix = 211;        // look-ahead over readings
-inline constexpr int kJapanesePrefix = 221;       // look-ahead over written Japanese words
-inline constexpr int kAffixWord = 710;            // affix words (code collection)
-inline constexpr int kSuffix = 720;               // suffixes (code collection)
-inline constexpr int kPrefix = 810;               // prefixes
+// clang-format off
+inline constexpr int kEnding = 7;                   // Russian ending texts
+inline constexpr int kRussianWord = 8;              // Russian word forms
+inline constexpr int kReading = 21;                 // readings of Japanese words
+inline constexpr int kJapaneseWord = 22;            // written Japanese words
+inline constexpr int kJapaneseEnding = 67;          // Japanese ending texts
+inline constexpr int kRussianWordPrefix = 81;       // look-ahead over Russian word forms
+inline constexpr int kRussianHeadwordPrefix = 83;   // look-ahead over Russian headwords only
+inline constexpr int kReadingPrefix = 211;          // look-ahead over readings
+inline constexpr int kJapanesePrefix = 221;         // look-ahead over written Japanese words
+inline constexpr int kAffixWord = 710;              // affix words (code collection)
+inline constexpr int kSuffix = 720;                 // suffixes (code collection)
+inline constexpr int kPrefix = 810;                 // prefixes
+// clang-format on
 }  // namespace word_key
 
 // Kinds (files and widths in word_key_lookup.cpp):
