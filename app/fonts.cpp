@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "app/small_windows.h"
 #include "keyboard/keyboard_form.h"
+#include "store/store_services.h"
 #include "userdic/display_scale.h"
 
 namespace {
@@ -83,10 +84,7 @@ void s_font_input(TfMain& m) {
   }
 }
 
-void s_assist_show(TfMain& m, bool visible) {
-  m.lbAssistSelect->SetVisible(visible);
-  m.b_AssistSelect->SetVisible(visible);
-}
+void s_assist_show(TfMain& m, bool visible) { assist_show(m, visible); }
 
 void s_font_assist(TfMain& m) {
   m.lbAssistSelect->Clear();

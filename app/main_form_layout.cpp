@@ -3,19 +3,10 @@
 // captions of the chosen interface language.
 #include <array>
 
+#include "app/control_layout.h"
 #include "app/main_form.h"
 
 namespace {
-
-// Makes a control of kind T on `parent` at the given place, with a first caption.
-template <class T>
-T* place(TfMain* form, TWinControl* parent, const char16_t* name, int left, int top, int width, int height,
-         const UnicodeString& caption = u"") {
-  T* control = new T(form, parent, name);
-  control->SetBounds(left, top, width, height);
-  if (!caption.empty()) control->SetCaption(caption);
-  return control;
-}
 
 // Makes a control of kind T aligned on `parent` (its height or width given for top/bottom or
 // left/right alignment).

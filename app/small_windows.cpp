@@ -1,5 +1,6 @@
 #include "app/small_windows.h"
 
+#include "app/control_layout.h"
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "view/detail.h"
@@ -49,9 +50,7 @@ TfVersion::TfVersion(TComponent* Owner) : TForm(Owner, u"fVersion") {
   Label1 = label(this, u"Label1", 16, u"VIRELKO", u"Georgia", 48);
   lbVer = label(this, u"lbVer", 96, u"", u"Century", 16);
   Label5 = label(this, u"Label5", 136, u"Russisan-Japanese Electronic Dictionary", u"MS UI Gothic", 16);
-  Button1 = new TButton(this, this, u"Button1");
-  Button1->SetBounds(110, 230, 80, 28);
-  Button1->SetCaption(u"OK");
+  Button1 = place<TButton>(this, this, u"Button1", 110, 230, 80, 28, u"OK");
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 }
 
@@ -101,8 +100,7 @@ Tf_progress::Tf_progress(TComponent* Owner) : TForm(Owner, u"f_progress") {
   Label1->SetBounds(8, 6, 321, 16);
   Label1->SetAlignment(TLabel::TAlignment::taCenter);
   Label1->SetCaption(u"0/0");
-  ProgressBar1 = new TProgressBar(this, this, u"ProgressBar1");
-  ProgressBar1->SetBounds(8, 26, 321, 33);
+  ProgressBar1 = place<TProgressBar>(this, this, u"ProgressBar1", 8, 26, 321, 33);
   ProgressBar1->SetStep(1);
 }
 

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/startup.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "search/affix_analysis.h"
 #include "search/ending_analysis.h"
 #include "search/jp_deinflection.h"
-#include "tools/dictbuild/installation.h"
+#include "tools/dictbuild/fixture.h"
 #include "tools/dictbuild/source.h"
 
 namespace {
@@ -47,15 +46,14 @@ dictbuild::Dictionary dictionary() {
 }
 
 struct Fixture {
-  dictbuild::TempInstallation installation{dictionary()};
+  dictbuild::FixtureInstallation installation{dictionary()};
   TfMain* m = nullptr;
 
   Fixture() {
     Application->Initialize();
     SetDialogService(new ScriptedDialogs);
     m = new TfMain(nullptr);
-    m->install_dir = installation.dir() + "/";
-    open_main_files(*m);
+    installation.open(*m);  // as start-up opens it
   }
 };
 

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/startup.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "search/kana_to_russian.h"
 #include "search/russian_to_kana.h"
-#include "tools/dictbuild/installation.h"
+#include "tools/dictbuild/fixture.h"
 
 namespace {
 
@@ -39,15 +38,14 @@ dictbuild::Dictionary generated_dictionary() {
 }
 
 struct Fixture {
-  dictbuild::TempInstallation installation{generated_dictionary()};
+  dictbuild::FixtureInstallation installation{generated_dictionary()};
   TfMain* m = nullptr;
 
   Fixture() {
     Application->Initialize();
     SetDialogService(new ScriptedDialogs);  // a full candidate list must not wait for a click
     m = new TfMain(nullptr);
-    m->install_dir = installation.dir() + "/";
-    open_main_files(*m);
+    installation.open(*m);  // as start-up opens it
   }
 };
 

@@ -2,21 +2,17 @@
 
 #include <array>
 
+#include "app/control_layout.h"
 #include "app/main_form.h"
+#include "app/named_captions.h"
 
 TfKeyboard* fKeyboard = nullptr;
 
 namespace {
 
-struct KeyboardCaption {
-  const char16_t* control;
-  const char16_t* japanese;
-  const char16_t* english;
-};
-
 // The captions that follow the interface language. Columns: control, Japanese, English.
 // clang-format off
-constexpr std::array<KeyboardCaption, 7> kCaptions = {{
+constexpr std::array<NamedText, 7> kCaptions = {{
   {u"b_paste",  u"ｸﾘｯﾌﾟﾎﾞｰﾄﾞから貼付", u"Paste from Clipboard"},
   {u"b_cancel", u"閉じる",              u"Close"},
   {u"b_clear",  u"ｸﾘｱ",                 u"Clear"},
@@ -64,9 +60,7 @@ TfKeyboard::TfKeyboard(TComponent* Owner) : TForm(Owner, u"fKeyboard") {
   ts_ru->SetCaption(u"ロシア語");
   ts_en = new TTabSheet(this, PageControl1, u"ts_en");
   ts_en->SetCaption(u"英語/ロシア語");
-  b_e_zER = new TButton(this, ts_en, u"b_e_zER");
-  b_e_zER->SetBounds(4, 4, 90, 41);
-  b_e_zER->SetCaption(u"Eng");
+  b_e_zER = place<TButton>(this, ts_en, u"b_e_zER", 4, 4, 90, 41, u"Eng");
   ts_jp = new TTabSheet(this, PageControl1, u"ts_jp");
   ts_jp->SetCaption(u"日本語");
   PageControl1->SetActivePage(ts_ru);
@@ -95,11 +89,6 @@ void TfKeyboard::FormCreate(TObject*) {
   }
 }
 
-void kb_caption(TfKeyboard& k, int language) {
-  for (const KeyboardCaption& c : kCaptions) {
-    auto* control = dynamic_cast<TControl*>(k.FindComponent(c.control));
-    if (control != nullptr) control->SetCaption(language == 1 ? c.japanese : c.english);
-  }
-}
+void kb_caption(TfKeyboard& k, int language) { set_named_captions(k, kCaptions, language); }
 
 void kb_e_relabel(TfKeyboard&) {}

@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "search/ending_analysis.h"
 #include "search/kana_conv.h"
+#include "search/reflexive.h"
 #include "search/select_head.h"
 #include "search/selection_lists.h"
 #include "store/be_fields.h"
@@ -19,47 +20,22 @@
 #include "store/text_codes.h"
 #include "store/word_key_lookup.h"
 #include "view/detail.h"
+#include "view/html_escape.h"
 #include "view/word_restore.h"
 
 namespace {
 
-constexpr int kKindAffixWord = 710;
-constexpr int kKindSuffix = 720;
-constexpr int kKindPrefix = 810;
 constexpr uint8_t kCodeSetRussian = 11;
 constexpr uint8_t kCodeSetJapanese = 22;
-constexpr int kKindRuWord = 8;
 constexpr size_t kMaxSuffixItems = 10;
 constexpr size_t kMaxSavedCodes = 20;
 constexpr size_t kMaxGlossLines = 20;
 constexpr int kMaxFormLabels = 20;
 
-bool ends_with(const UnicodeString& text, const UnicodeString& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool is_reflexive_ending(const UnicodeString& s) { return s == u"ся" || s == u"сь"; }
-
 UnicodeString three_digits(TfMain& m, int32_t n) { return f_itoa_pad(m, n, 3); }
 
 // The count in the first three characters of an analysis result.
 int32_t leading_count(const UnicodeString& result) { return StrToIntDef(result.substr(0, 3), 0); }
-
-// Text from user input put into a page: the characters that HTML reads as markup are escaped.
-UnicodeString html_text(const UnicodeString& text) {
-  UnicodeString out;
-  for (char16_t c : text) {
-    switch (c) {
-      case u'<': out += u"&lt;"; break;
-      case u'>': out += u"&gt;"; break;
-      case u'&': out += u"&amp;"; break;
-      case u'"': out += u"&quot;"; break;
-      case u'\'': out += u"&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 // Splits text at sep; at most max_parts parts, the last one keeping the rest.
 std::vector<UnicodeString> split(const UnicodeString& text, char16_t sep, size_t max_parts) {
@@ -133,7 +109,7 @@ struct StemHeadword {
 
 StemHeadword read_stem_headword(TfMain& m, int32_t id) {
   StemHeadword hw;
-  bool user = id >= m.wid_bound1;
+  bool user = is_user_number(m, id);
   if (user) slot_to_user(m, mf::d1_0);
   DataHandle d1_0 = m.fp_main[mf::d1_0];
   hw.i_gen = f_ndx_bsearch(m, id, 0, d1_0, 4, 0, 4, m.w_d1_0, 0);
@@ -182,7 +158,7 @@ SuffixItem suffix_item(const UnicodeString& item) {
 bool suffix_step(TfMain& m, const UnicodeString& word, uint8_t stage, uint8_t keep_codes, uint8_t mode,
                  const UnicodeString& reflexive_ending, UnicodeString& result) {
   for (size_t start = 0; start < word.size(); ++start) {
-    int32_t address = f_key_find(m, word.substr(start), kKindSuffix, 0, 0);
+    int32_t address = f_key_find(m, word.substr(start), word_key::kSuffix, 0, 0);
     if (address <= 0) continue;
     std::vector<int32_t> codes = saved_code_list(m);
     AffixRecord sfx = read_affix_record(m, int64_t{m.base_d7_2[3]} + address);
@@ -219,13 +195,13 @@ struct PrefixFind {
 };
 
 bool is_prefix(TfMain& m, const UnicodeString& text, int32_t& number) {
-  number = f_key_find(m, text, kKindPrefix, 0, 0);
+  number = f_key_find(m, text, word_key::kPrefix, 0, 0);
   return number > 0;
 }
 
 int32_t affix_word_at(TfMain& m, const UnicodeString& rest) {
   if (rest.empty()) return 0;
-  int32_t address = f_key_find(m, rest, kKindAffixWord, 0, 0);
+  int32_t address = f_key_find(m, rest, word_key::kAffixWord, 0, 0);
   return address > 0 ? address : 0;
 }
 
@@ -309,14 +285,14 @@ int32_t f_stem_chk(TfMain& m, const UnicodeString& word, const UnicodeString& pr
     int32_t id = m.hit_ids[i];
     StemHeadword hw = read_stem_headword(m, id);
     m.cap_mask = hw.i_hyj;
-    UnicodeString base = hw.found ? i_tan2str(m, hw.i_gen, kKindRuWord) : UnicodeString();
+    UnicodeString base = hw.found ? i_tan2str(m, hw.i_gen, word_key::kRussianWord) : UnicodeString();
     if (mode >= 2 && base != word) continue;
     kept.push_back(id);
     if (mode == 2) continue;
     UnicodeString text = f_word_restore(m, replacement.empty() ? base : replacement,
                                         static_cast<uint32_t>(m.cap_mask), hw.s_rik, hw.s_rik2);
     UnicodeString tail = suffix;
-    if (replacement.empty() && is_reflexive_ending(suffix)) tail = ends_with(text, u"ти") ? u"сь" : u"ся";
+    if (replacement.empty() && is_reflexive_ending(suffix)) tail = reflexive_ending_for(text);
     selection_add(m, prefix + text + tail, f_itoa_pad(m, id, 0));
   }
   int32_t count = static_cast<int32_t>(kept.size());
@@ -373,7 +349,7 @@ UnicodeString f_affix_drv(TfMain& m, const UnicodeString& word, uint8_t keep_cod
   int32_t n = f_stem_chk(m, word, {}, {}, keep_codes, mode, {});
   if (n > 0) {
     result = three_digits(m, n) + f_itoa_pad(m, m.anal_flags, 0);
-  } else if (ends_with(word, u"ся") || ends_with(word, u"сь")) {
+  } else if (has_reflexive_ending(word)) {
     UnicodeString ending = word.substr(word.size() - 2);
     UnicodeString shortened = word.substr(0, word.size() - 2);
     n = f_stem_chk(m, shortened, {}, ending, keep_codes, mode, {});
@@ -407,10 +383,10 @@ UnicodeString f_affix_html(TfMain& m, const UnicodeString& affix, uint8_t pos_va
     html += u"&nbsp;&nbsp;&nbsp; &lt;前綴&gt;<br>";
   } else {
     UnicodeString pos_name = pos_value == 0 ? UnicodeString() : f_rhinshi_name(m, pos_value, m.disp_mode);
-    html += u"&nbsp;&nbsp;&nbsp; &lt;後綴&gt;&nbsp;【" + pos_name + u"語尾】</span><br>" + html_text(word) + j + u" |";
+    html += u"&nbsp;&nbsp;&nbsp; &lt;後綴&gt;&nbsp;【" + pos_name + u"語尾】</span><br>" + html_escape(word) + j + u" |";
     for (int i = 0; i < kMaxFormLabels && m.code_list[static_cast<size_t>(i)] != 0; ++i)
       html += u"(" + form_label(m.code_list[static_cast<size_t>(i)], m.disp_mode != 0) + u")|";
-    html += kind == 5 ? u"</span><br>" + html_text(stem) + j : UnicodeString(u"<br>");
+    html += kind == 5 ? u"</span><br>" + html_escape(stem) + j : UnicodeString(u"<br>");
   }
   for (const UnicodeString& gloss : split(glosses, u':', kMaxGlossLines)) {
     if (gloss.empty()) break;

@@ -5,7 +5,8 @@
 
 #include "app/main_form.h"
 #include "app/messages.h"
-#include "search/analysis_message.h"
+#include "platform/dialogs.h"
+#include "search/reflexive.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_slots.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kKindEnding = 7;    // word-key kind and code set of the ending texts
-constexpr int kKindRuWord = 8;    // word-key kind and code set of the Russian words
 constexpr int kMaxClassHits = 120;  // dictionary-form headwords that the direct look-up keeps
 
 // The paradigm entries of derived dictionary forms that the second step follows: the superlative
@@ -25,19 +24,6 @@ constexpr int kMaxClassHits = 120;  // dictionary-form headwords that the direct
 // clang-format off
 constexpr int32_t kDerivedFormCodes[] = {16, 1280, 1536, 1792, 2048};
 // clang-format on
-
-bool ends_with(const UnicodeString& text, const UnicodeString& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool is_reflexive(const UnicodeString& word) { return ends_with(word, u"ся") || ends_with(word, u"сь"); }
-
-// Puts the reflexive ending back on a candidate: "сь" after "ти", else "ся".
-UnicodeString with_reflexive(const UnicodeString& candidate) {
-  return candidate + (ends_with(candidate, u"ти") ? u"сь" : u"ся");
-}
-
-bool is_user_number(TfMain& m, int32_t id) { return id >= m.wid_bound1; }
 
 // Paradigm classes whose dictionary form is itself a derived form.
 bool is_derived_class(int32_t c_hep) { return (c_hep >= 200 && c_hep <= 225) || (c_hep >= 240 && c_hep <= 299); }
@@ -90,10 +76,10 @@ struct EndingEntry {
 std::vector<EndingEntry> ending_entries(TfMain& m, const UnicodeString& text) {
   std::vector<EndingEntry> entries;
   for (size_t j = 0; j < text.size(); ++j) {
-    int32_t ending = f_key_find(m, text.substr(j), kKindEnding, 0, 0);
+    int32_t ending = f_key_find(m, text.substr(j), word_key::kEnding, 0, 0);
     if (ending <= 0) continue;
     int32_t n = f_ndx_bound(m, m.fp_main[mf::d5a_2], 0, ending, 4, m.w_d5a_2, 8, 0);
-    std::vector<int32_t> addresses(m.run_val.begin(), m.run_val.begin() + n);
+    std::vector<int32_t> addresses = run_list_copy(m.run_val, n);
     for (int32_t address : addresses) {
       DataHandle d5a_0 = m.fp_main[mf::d5a_0];
       if (!store_seek(d5a_0, address)) continue;
@@ -117,7 +103,7 @@ struct Pass {
 
 std::vector<Pass> analysis_passes(const UnicodeString& word) {
   std::vector<Pass> passes{{word, false}};
-  if (is_reflexive(word)) passes.push_back({word.substr(0, word.size() - 2), true});
+  if (has_reflexive_ending(word)) passes.push_back({word.substr(0, word.size() - 2), true});
   return passes;
 }
 
@@ -137,7 +123,7 @@ std::vector<HeadwordRef> headwords_of_word(TfMain& m, int32_t word_id) {
     slot_to_user(m, mf::d1_0);
   }
   int32_t n = f_ndx_bound(m, m.fp_main[mf::d1_2], 0, word_id, 4, m.w_d1_2, 8, 0);
-  std::vector<int32_t> addresses(m.run_val.begin(), m.run_val.begin() + n);
+  std::vector<int32_t> addresses = run_list_copy(m.run_val, n);
   std::vector<HeadwordRef> headwords;
   DataHandle d1_0 = m.fp_main[mf::d1_0];
   for (int32_t address : addresses) {
@@ -197,9 +183,9 @@ void follow_entry(TfMain& m, const EndingEntry& entry, bool reflexive, uint8_t k
   for (int attempt = 0; attempt < 2; ++attempt) {
     int32_t w = paradigm_ending(m, entry.paradigm, dict_code);
     if (w < 0) return;
-    UnicodeString candidate = entry.stem + i_tan2str(m, w, kKindEnding);
-    if (reflexive) candidate = with_reflexive(candidate);
-    int32_t base = f_key_find(m, candidate, kKindRuWord, 0, 0);
+    UnicodeString candidate = entry.stem + i_tan2str(m, w, word_key::kEnding);
+    if (reflexive) candidate += reflexive_ending_for(candidate);
+    int32_t base = f_key_find(m, candidate, word_key::kRussianWord, 0, 0);
     if (base > 0) {
       add_candidate(m, base, entry.code, keep_codes);
       return;
@@ -230,7 +216,7 @@ int32_t headword_pt_high(TfMain& m, int32_t id, bool& du1_1_failed) {
   const std::string& path = m.path_user[uf::du1_1];
   DataHandle du1_1 = store_open(path, "rb");
   if (du1_1 == nullptr) {
-    if (!du1_1_failed) analysis_message(m, u"f_gb_anal: File " + Utf8ToUnicode(path) + u" cannot be opened.");
+    if (!du1_1_failed) ShowMessage(u"f_gb_anal: File " + Utf8ToUnicode(path) + u" cannot be opened.");
     du1_1_failed = true;
     return -1;
   }
@@ -274,8 +260,8 @@ bool analysis_list_append(TfMain& m, int32_t* ids, int32_t* codes, int32_t& coun
       m.list_full_reported = 1;
       UnicodeString n = f_itoa_pad(m, count + 1, 0);
       UnicodeString limit = f_itoa_pad(m, kHitListMax, 0);
-      analysis_message(m, f_lang_text(m, u"Number of analysis results(" + n + u") is over limit max value" + limit + u".",
-                                      u"解析結果の数(" + n + u")が限界最大値" + limit + u"を超えています。"));
+      f_lang_msg(m, 0, u"Number of analysis results(" + n + u") is over limit max value" + limit + u".", u"",
+                 u"解析結果の数(" + n + u")が限界最大値" + limit + u"を超えています。", u"");
     }
     return false;
   }
@@ -314,7 +300,7 @@ std::vector<int32_t> forms_with_ending(TfMain& m, int32_t paradigm1, int32_t dic
   std::vector<int32_t> forms;
   DataHandle d5a_0 = m.fp_main[mf::d5a_0];
   int32_t n = f_ndx_bound(m, d5a_0, 0, paradigm1, 2, m.w_d5a_0, 0, 0);
-  std::vector<int32_t> positions(m.run_pos.begin(), m.run_pos.begin() + n);
+  std::vector<int32_t> positions = run_list_copy(m.run_pos, n);
   bool started = false;
   int walked = 0;
   for (int32_t k : positions) {
@@ -346,9 +332,9 @@ void follow_derived_entry(TfMain& m, const EndingEntry& entry, bool reflexive, i
   if (!cls.found) return;
   int32_t w = paradigm_ending(m, entry.paradigm, cls.dict_code);
   if (w < 0) return;
-  UnicodeString candidate = entry.stem + i_tan2str(m, w, kKindEnding);
-  if (reflexive) candidate = with_reflexive(candidate);
-  int32_t base2 = f_key_find(m, candidate, kKindRuWord, 0, 0);
+  UnicodeString candidate = entry.stem + i_tan2str(m, w, word_key::kEnding);
+  if (reflexive) candidate += reflexive_ending_for(candidate);
+  int32_t base2 = f_key_find(m, candidate, word_key::kRussianWord, 0, 0);
   if (base2 <= 0) return;
   if (f_gb_dup(m, m.gb_cand_count, base2, code2, 0, keep_codes)) return;
   analysis_list_append(m, m.gb_cand_ids, m.gb_cand_codes, m.gb_cand_count, base2, code2);
@@ -379,7 +365,7 @@ int32_t f_gb_anal_sub(TfMain& m, const UnicodeString& candidate, int32_t code1, 
 }
 
 int32_t f_class_chk(TfMain& m, const UnicodeString& word) {
-  int32_t id = f_key_find(m, word, kKindRuWord, 0, 0);
+  int32_t id = f_key_find(m, word, word_key::kRussianWord, 0, 0);
   if (id < 0) id = 0;
   m.word_key_id = id;
   if (id == 0) return 0;
@@ -403,7 +389,7 @@ int32_t f_class_chk(TfMain& m, const UnicodeString& word) {
   DataHandle d2_2 = m.fp_main[mf::d2_2];
   rewind_file(d2_2);
   int32_t n = f_ndx_bound(m, d2_2, 0, id, 4, m.w_d2_2, 10, 0);
-  std::vector<int32_t> addresses(m.run_val.begin(), m.run_val.begin() + n);
+  std::vector<int32_t> addresses = run_list_copy(m.run_val, n);
   DataHandle d2_0 = m.fp_main[mf::d2_0];
   for (int32_t address : addresses) {
     if (!store_seek(d2_0, address)) continue;

@@ -15,12 +15,6 @@
 
 namespace {
 
-// Word-key kinds of the look-ahead: Russian word forms, Russian headwords only, readings and
-// written Japanese words.
-constexpr int kRussianFormsKind = 81;
-constexpr int kRussianHeadwordsKind = 83;
-constexpr int kReadingKind = 211;
-constexpr int kJapaneseKind = 221;
 constexpr int kReadingHistory = 2;
 
 // The longest words an index key holds: one byte per character, or two for written Japanese.
@@ -31,7 +25,7 @@ constexpr int kTwoByteKeyMax = (kKeyBufferBytes - 1) / 2;
 // returns (-1: a character outside the reading alphabet). A word longer than an index key holds
 // finds nothing and hides the list, so that rows of an earlier, shorter input do not stay on show.
 int32_t look_ahead(TfMain& m, const UnicodeString& word, int kind) {
-  const int longest = kind == kJapaneseKind ? kTwoByteKeyMax : kOneByteKeyMax;
+  const int longest = kind == word_key::kJapanesePrefix ? kTwoByteKeyMax : kOneByteKeyMax;
   if (static_cast<int>(word.size()) > longest) {
     s_assist_show(m, false);
     return 0;
@@ -41,7 +35,7 @@ int32_t look_ahead(TfMain& m, const UnicodeString& word, int kind) {
 
 // Japanese look-ahead: readings first, written words when the text is no reading.
 void look_ahead_japanese(TfMain& m, const UnicodeString& text) {
-  if (look_ahead(m, text, kReadingKind) == -1 && look_ahead(m, text, kJapaneseKind) == -1) {
+  if (look_ahead(m, text, word_key::kReadingPrefix) == -1 && look_ahead(m, text, word_key::kJapanesePrefix) == -1) {
     s_assist_show(m, false);
   }
 }
@@ -66,7 +60,7 @@ void look_ahead_russian(TfMain& m, const UnicodeString& text) {
     s_assist_show(m, false);
     return;
   }
-  const int kind = m.rbAhead0->Checked() ? kRussianHeadwordsKind : kRussianFormsKind;
+  const int kind = m.rbAhead0->Checked() ? word_key::kRussianHeadwordPrefix : word_key::kRussianWordPrefix;
   look_ahead(m, f_ru_key(m, word), kind);
 }
 
@@ -128,7 +122,7 @@ void TfMain::lbAssistSelectClick(TObject* /*Sender*/) {
   if (group_row) {
     // A group row narrows the list; in Russian always over every word form.
     if (rbInputMode0->Checked()) {
-      look_ahead(*this, row, kRussianFormsKind);
+      look_ahead(*this, row, word_key::kRussianWordPrefix);
     } else {
       look_ahead_japanese(*this, row);
     }

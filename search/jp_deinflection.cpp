@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int kKindReading = 21;
-constexpr int kKindWord = 22;
-constexpr int kKindJpEnding = 67;  // word-key kind of the ending texts
 constexpr int kCodeSetJpEnding = 27;
 
 // Characters from which an ending may be made: the hiragana, the small kana and the dash.
@@ -66,7 +63,7 @@ struct EndingUse {
 
 std::vector<EndingUse> ending_uses(TfMain& m, int32_t ending) {
   int32_t n = f_ndx_bound(m, m.fp_main[mf::d7_2], m.base_d7_2[4], ending, 4, m.w_d7_2_4, 8, 0);
-  std::vector<int32_t> offsets(m.run_val.begin(), m.run_val.begin() + n);
+  std::vector<int32_t> offsets = run_list_copy(m.run_val, n);
   std::vector<EndingUse> uses;
   DataHandle d7_0 = m.fp_main[mf::d7_0];
   for (int32_t offset : offsets) {
@@ -115,10 +112,15 @@ bool read_jp_headword(TfMain& m, DataHandle d61_0, int32_t address, JpHeadword& 
 std::vector<int32_t> record_addresses(TfMain& m, DataHandle index_file, int32_t text_number) {
   store_seek(index_file, 0);
   int32_t n = f_ndx_bound(m, index_file, 0, text_number, 4, 8, 4, 0);
-  return std::vector<int32_t>(m.run_val.begin(), m.run_val.begin() + n);
+  return run_list_copy(m.run_val, n);
 }
 
-DataHandle index_of_kind(TfMain& m, int kind) { return m.fp_main[kind == kKindReading ? mf::d61_3 : mf::d61_2]; }
+DataHandle index_of_kind(TfMain& m, int kind) { return m.fp_main[kind == word_key::kReading ? mf::d61_3 : mf::d61_2]; }
+
+// A selection row of a Japanese headword: its written form, then its reading in brackets.
+UnicodeString written_and_reading(const UnicodeString& written, const UnicodeString& reading) {
+  return written + u" [" + reading + u"]";
+}
 
 // Lists the headwords of candidate c whose class is conj_class (step 4 of the de-inflection).
 void list_candidate_headwords(TfMain& m, int kind, int32_t c, const UnicodeString& candidate, int32_t conj_class) {
@@ -130,14 +132,15 @@ void list_candidate_headwords(TfMain& m, int kind, int32_t c, const UnicodeStrin
     JpHeadword hw;
     if (!read_jp_headword(m, d61_0, address, hw)) continue;
     int32_t hw_class = hw.reading_class;
-    if (kind == kKindWord) {
+    if (kind == word_key::kJapaneseWord) {
       m.jp_conj_class = hw.reading_class;
       hw_class = hw.written_class;
     }
     if (hw_class != conj_class || listed(m.gb_raw_ids, m.gb_raw_count, hw.i_mid_jp)) continue;
     if (!analysis_list_append(m, m.gb_raw_ids, m.gb_raw_codes, m.gb_raw_count, hw.i_mid_jp, 0)) return;
-    UnicodeString row = kind == kKindReading ? i_tan2str(m, hw.i_tan_h, kKindWord) + u" [" + candidate + u"]"
-                                             : candidate + u" [" + i_tan2str(m, hw.i_tan_f, kKindReading) + u"]";
+    UnicodeString row = kind == word_key::kReading
+                            ? written_and_reading(i_tan2str(m, hw.i_tan_h, word_key::kJapaneseWord), candidate)
+                            : written_and_reading(candidate, i_tan2str(m, hw.i_tan_f, word_key::kReading));
     selection_add(m, row, f_itoa_pad(m, hw.i_mid_jp, 0));
   }
 }
@@ -149,10 +152,10 @@ int32_t deinflect(TfMain& m, const UnicodeString& text, int kind) {
   // A candidate is looked at once per conjugation class: the same dictionary form reached through
   // a second class may have headwords of that class.
   std::set<std::pair<int32_t, int32_t>> tried;
-  int start = kind == kKindReading ? 1 : jp_split_start(text);
+  int start = kind == word_key::kReading ? 1 : jp_split_start(text);
   for (size_t p = static_cast<size_t>(start); p <= text.size(); ++p) {
     UnicodeString stem = text.substr(0, p - 1);
-    int32_t ending = f_key_find(m, text.substr(p - 1), kKindJpEnding, 0, 0);
+    int32_t ending = f_key_find(m, text.substr(p - 1), word_key::kJapaneseEnding, 0, 0);
     if (ending <= 0) continue;
     for (const EndingUse& use : ending_uses(m, ending)) {
       const DictFormRow* row = dict_forms_of(use.conj_class);
@@ -191,7 +194,8 @@ int32_t s_j_cand_list(TfMain& m, DataHandle headword_file, DataHandle index_file
   for (int32_t address : addresses) {
     JpHeadword hw;
     if (!read_jp_headword(m, headword_file, address, hw)) continue;
-    UnicodeString row = i_tan2str(m, hw.i_tan_h, kKindWord) + u" [" + i_tan2str(m, hw.i_tan_f, kKindReading) + u"]";
+    UnicodeString row = written_and_reading(i_tan2str(m, hw.i_tan_h, word_key::kJapaneseWord),
+                                            i_tan2str(m, hw.i_tan_f, word_key::kReading));
     selection_add(m, row, f_itoa_pad(m, hw.i_mid_jp, 0));
     ++rows;
   }
@@ -203,7 +207,7 @@ int32_t s_j_deinfl(TfMain& m, const UnicodeString& text, int kind) {
   int32_t count = 0;
   int32_t n = f_key_find(m, text, kind, 0, 0);
   if (n >= 1) {
-    int index_slot = kind == kKindReading ? mf::d61_3 : mf::d61_2;
+    int index_slot = kind == word_key::kReading ? mf::d61_3 : mf::d61_2;
     count = s_j_cand_list(m, m.fp_main[mf::d61_0], m.fp_main[index_slot], n, 0);
     if (m.ud_use == 1) {
       slot_to_user(m, mf::d61_0);

@@ -203,11 +203,6 @@ constexpr KanaUnit kUnits[] = {
 
 constexpr int kLongestUnit = 3;
 
-// Key kinds of the Russian word-key index: the count of keys beginning with a text, and the number
-// of the word whose key equals it.
-constexpr int kPrefixKind = 81;
-constexpr int kWordKind = 8;
-
 // The reading with every hiragana replaced by the katakana of the same sound; every other character
 // (katakana, half-width kana, Latin letters, blanks) stays as it is.
 UnicodeString to_katakana(TfMain& m, const UnicodeString& reading) {
@@ -297,7 +292,7 @@ bool contains(const std::vector<UnicodeString>& list, const UnicodeString& text)
 std::vector<UnicodeString> index_test(TfMain& m, const std::vector<UnicodeString>& formed) {
   std::vector<UnicodeString> kept;
   for (const UnicodeString& text : formed) {
-    if (f_key_find(m, f_yo_to_e(m, text), kPrefixKind, 0, 0) <= 0 || contains(kept, text)) continue;
+    if (f_key_find(m, f_yo_to_e(m, text), word_key::kRussianWordPrefix, 0, 0) <= 0 || contains(kept, text)) continue;
     if (static_cast<int>(kept.size()) == kKanaCandidatesMax) {
       show_limit(m, u"ロシア語単語候補数", kKanaCandidatesMax, kKanaCandidatesMax);
       break;
@@ -336,7 +331,7 @@ int32_t f_kana2ru(TfMain& m, const UnicodeString& reading) {
     m.rbInputMode0->SetChecked(true);
     s_font_assist(m);
     for (const UnicodeString& candidate : candidates) {
-      if (f_key_find(m, f_yo_to_e(m, candidate), kWordKind, 0, 0) > 0) {
+      if (f_key_find(m, f_yo_to_e(m, candidate), word_key::kRussianWord, 0, 0) > 0) {
         m.lbAssistSelect->Items().Add(candidate);  // as formed, ё included
         ++count;
       }

@@ -1,9 +1,9 @@
 #include "store/file_slots.h"
 
 #include "app/main_form.h"
+#include "platform/dialogs.h"
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
-#include "store/store_services.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 void open_slot(TfMain& m, int slot, const std::string& path, const char* mode) {
   m.fp_main[slot] = store_open(path, mode);
   if (m.fp_main[slot] == nullptr) {
-    store_message(m, u"s_fp_chg: File " + Utf8ToUnicode(path) + u" cannot be opened.");
+    ShowMessage(u"s_fp_chg: File " + Utf8ToUnicode(path) + u" cannot be opened.");
   }
 }
 

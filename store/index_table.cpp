@@ -1,5 +1,7 @@
 #include "store/index_table.h"
 
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
@@ -115,4 +117,9 @@ int32_t f_ndx_bound(TfMain& m, DataHandle file, int32_t offset, int32_t key1, in
     copy_run_fields(m, file, record_start(offset, k, recordWidth), key1Width, fieldSel, c);
   }
   return c;
+}
+
+std::vector<int32_t> run_list_copy(const std::array<int32_t, kRunListMax>& list, int32_t count) {
+  const int32_t n = std::clamp<int32_t>(count, 0, kRunListMax);
+  return std::vector<int32_t>(list.begin(), list.begin() + n);
 }

@@ -7,7 +7,9 @@
 // Records are sorted by key1, then key2, compared as signed 32-bit values.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "store/store_state.h"
 
@@ -29,3 +31,8 @@ int32_t f_ndx_bsearch(TfMain& m, int32_t key1, int32_t key2, DataHandle file, in
 //   A run longer than the lists is cut to their capacity.
 int32_t f_ndx_bound(TfMain& m, DataHandle file, int32_t offset, int32_t key1, int key1Width, int recordWidth,
                     uint8_t fieldSel, int insertMode);
+
+// A copy of the first `count` entries of one of the run lists that f_ndx_bound fills (run_pos,
+// run_num or run_val), for callers that search again before they use the run. A count outside the
+// lists' capacity is held inside it.
+std::vector<int32_t> run_list_copy(const std::array<int32_t, kRunListMax>& list, int32_t count);

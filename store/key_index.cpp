@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/main_form.h"
+#include "platform/dialogs.h"
 #include "store/be_fields.h"
 #include "store/counted_records.h"
 #include "store/data_file.h"
@@ -82,7 +83,7 @@ std::string handle_path(TfMain& m, DataHandle handle) {
 }
 
 void report_write_failure(TfMain& m, DataHandle handle) {
-  store_message(m, u"f_ndx_find_add: File " + Utf8ToUnicode(handle_path(m, handle)) + u" cannot be written.");
+  ShowMessage(u"f_ndx_find_add: File " + Utf8ToUnicode(handle_path(m, handle)) + u" cannot be written.");
 }
 
 // Appends a key to the user-side group: the key text at the end of the data file, the record (number,

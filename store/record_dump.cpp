@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "store/be_fields.h"
+#include "store/d7_bases.h"
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
 #include "store/text_codes.h"
@@ -121,7 +122,7 @@ constexpr Step kD72a_2[] = {F(" i_gb:", 4), F(" address(d7g):", 4), Jump(), AT(k
 
 // A base offset of the tables inside the d7 files: the file's offset table and the entry in it,
 // counted from 1.
-enum class BaseTable : uint8_t { none, d7_0, d7_1, d7_2 };
+using BaseTable = D7Base;
 struct Base {
   BaseTable table;
   int entry;
@@ -208,15 +209,7 @@ const DumpChoice* choice_of(int number) {
 
 constexpr const char* kCrLf = "\r\n";
 
-int64_t base_offset(const TfMain& m, Base base) {
-  switch (base.table) {
-    case BaseTable::none: return 0;
-    case BaseTable::d7_0: return m.base_d7_0[base.entry];
-    case BaseTable::d7_1: return m.base_d7_1[base.entry];
-    case BaseTable::d7_2: return m.base_d7_2[base.entry];
-  }
-  return 0;
-}
+int64_t base_offset(const TfMain& m, Base base) { return d7_base_offset(m, base.table, base.entry); }
 
 // A read position in one file. Every read seeks first, so the record file and the address file
 // keep their own places; a read that the file cannot satisfy in full reports the end of the file.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/main_form.h"
+#include "platform/dialogs.h"
 #include "store/be_fields.h"
 #include "store/counted_records.h"
 #include "store/data_file.h"
@@ -11,7 +12,6 @@
 #include "store/index_table.h"
 #include "store/keys.h"
 #include "store/rtf_run.h"
-#include "store/store_services.h"
 #include "store/text_codes.h"
 
 namespace {
@@ -65,7 +65,7 @@ int32_t scan_headwords(TfMain& m, DataHandle data, DataHandle index, const std::
 }
 
 void report_append_failure(TfMain& m, int user_slot) {
-  store_message(m, u"f_mid_find_add: File " + Utf8ToUnicode(m.path_user[user_slot]) + u" cannot be written.");
+  ShowMessage(u"f_mid_find_add: File " + Utf8ToUnicode(m.path_user[user_slot]) + u" cannot be written.");
 }
 
 // Appends a headword text to du04_0 / du04_1 (the slots hold the user files): the text at the end of
@@ -123,7 +123,7 @@ int user_capable_data_slot(int kind) {
 
 TextSource text_source(TfMain& m, int32_t id, int kind) {
   TextSource src;
-  const bool user_number = id >= m.wid_bound1;
+  const bool user_number = is_user_number(m, id);
   if (user_number && (kind == 121 || kind == 122 || kind == 108)) {
     src.data = src.index = m.fp_exch;
     src.index_base = kind == 121 ? m.vgp682_1 : kind == 122 ? m.vgp681_1 : m.vgp8_1;
@@ -162,8 +162,10 @@ TextSource text_source(TfMain& m, int32_t id, int kind) {
 
 }  // namespace
 
+bool is_user_number(const StoreState& s, int32_t id) { return id >= s.wid_bound1; }
+
 UnicodeString i_mid2str(TfMain& m, int mode, int32_t id) {
-  if (id < m.wid_bound1) return headword_by_number(m, m.fp_main[mf::d04_0], m.fp_main[mf::d04_1], 0, id);
+  if (!is_user_number(m, id)) return headword_by_number(m, m.fp_main[mf::d04_0], m.fp_main[mf::d04_1], 0, id);
   if (mode == 10) return headword_by_number(m, m.fp_exch, m.fp_exch, m.vgp04_1, id);
   headword_slots_to_user(m);
   UnicodeString text = headword_by_number(m, m.fp_main[mf::d04_0], m.fp_main[mf::d04_1], 0, id);

@@ -9,6 +9,9 @@
 
 class TfMain;
 
+// True when id is a number of the user dictionaries (wid_bound1 and above), false for a built-in one.
+bool is_user_number(const StoreState& s, int32_t id);
+
 // The headword text of id (d04_0 through d04_1; user numbers from wid_bound1 through du04_0/du04_1).
 // mode 9: normal (the slots are switched back); mode 10: a user number is read from the exchange file
 // fp_exch (index at vgp04_1); other modes leave the slots on the user files for the caller to switch

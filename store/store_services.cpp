@@ -2,9 +2,6 @@
 #include "store/store_services.h"
 
 #include "app/main_form.h"
-#include "platform/dialogs.h"
-
-void store_message(TfMain& /*m*/, const UnicodeString& text) { ShowMessage(text); }
 
 bool store_zero_based_strings(TfMain& m) { return m.rbAndroid != nullptr && m.rbAndroid->Checked(); }
 

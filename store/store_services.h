@@ -1,5 +1,5 @@
-// What the store needs of the main window's controls: its messages, the developer switch of the
-// string primitives and the look-ahead list. Kept in one place so the store's routines stay free of
+// What the store needs of the main window's controls: the developer switch of the string
+// primitives and the look-ahead list. Kept in one place so the store's routines stay free of
 // control code.
 #pragma once
 
@@ -8,9 +8,6 @@
 #include "platform/strings.h"
 
 class TfMain;
-
-// Shows a plain message box with text (the store's failure reports).
-void store_message(TfMain& m, const UnicodeString& text);
 
 // True while the developer switch for zero-based string libraries (rbAndroid) is selected.
 bool store_zero_based_strings(TfMain& m);

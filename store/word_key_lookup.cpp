@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "store/d7_bases.h"
 #include "store/file_slots.h"
 #include "store/key_index.h"
 #include "store/keys.h"
@@ -12,8 +13,8 @@ namespace {
 
 enum class Op : uint8_t { find, range, collect };
 enum class UserPass : uint8_t { none, when_not_found, always };
-// Which base-offset table a file's offset comes from (0: the file's start).
-enum class Base : uint8_t { none, d7_0, d7_1, d7_2 };
+// Which base-offset table a file's offset comes from (none: the file's start).
+using Base = D7Base;
 
 struct KindRow {
   int kind;
@@ -59,24 +60,14 @@ const KindRow& row_of(int kind) {
   return kOtherKind;
 }
 
-int32_t base_offset(TfMain& m, Base base, int index) {
-  switch (base) {
-    case Base::d7_0: return m.base_d7_0[static_cast<size_t>(index)];
-    case Base::d7_1: return m.base_d7_1[static_cast<size_t>(index)];
-    case Base::d7_2: return m.base_d7_2[static_cast<size_t>(index)];
-    case Base::none: break;
-  }
-  return 0;
-}
-
 // One pass of the kind's operation over the files now in its slots.
 int32_t run_pass(TfMain& m, const KindRow& row, const std::string& key, int mode, int list_start) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(key.data());
   const int length = static_cast<int>(key.size());
   DataHandle data = m.fp_main[row.data];
   DataHandle ndx = m.fp_main[row.ndx];
-  const int32_t data_base = base_offset(m, row.data_base, row.data_base_index);
-  const int32_t ndx_base = base_offset(m, row.ndx_base, row.ndx_base_index);
+  const int32_t data_base = d7_base_offset(m, row.data_base, row.data_base_index);
+  const int32_t ndx_base = d7_base_offset(m, row.ndx_base, row.ndx_base_index);
   if (row.op == Op::find) {
     return f_ndx_find_add(m, data, data_base, m.fp_main[row.number], ndx, ndx_base, bytes, length, row.read_width,
                           row.compare_width, mode);

@@ -8,6 +8,24 @@
 
 class TfMain;
 
+// The word-key kinds that the searches ask for by name.
+namespace word_key {
+// clang-format off
+inline constexpr int kEnding = 7;                   // Russian ending texts
+inline constexpr int kRussianWord = 8;              // Russian word forms
+inline constexpr int kReading = 21;                 // readings of Japanese words
+inline constexpr int kJapaneseWord = 22;            // written Japanese words
+inline constexpr int kJapaneseEnding = 67;          // Japanese ending texts
+inline constexpr int kRussianWordPrefix = 81;       // look-ahead over Russian word forms
+inline constexpr int kRussianHeadwordPrefix = 83;   // look-ahead over Russian headwords only
+inline constexpr int kReadingPrefix = 211;          // look-ahead over readings
+inline constexpr int kJapanesePrefix = 221;         // look-ahead over written Japanese words
+inline constexpr int kAffixWord = 710;              // affix words (code collection)
+inline constexpr int kSuffix = 720;                 // suffixes (code collection)
+inline constexpr int kPrefix = 810;                 // prefixes
+// clang-format on
+}  // namespace word_key
+
 // Kinds (files and widths in word_key_lookup.cpp):
 //   find kinds 21, 22, 8, 67, 810 and every unlisted kind: the record number found or added, 0 none;
 //   range kinds 211, 221, 81, 83: the number of look-ahead rows (listFlag set, rows go into

@@ -3,75 +3,62 @@
 #include <array>
 #include <fstream>
 
+#include "app/control_layout.h"
 #include "app/main_form.h"
+#include "app/named_captions.h"
 
 TfTutor* fTutor = nullptr;
 
 namespace {
 
-enum class Property { kCaption, kHint };
-
-struct TutorText {
-  const char16_t* control;  // "" for the window itself
-  Property property;
-  const char16_t* japanese;
-  const char16_t* english;
-};
-
-// The tutor's texts in both interface languages. Columns: control, property, Japanese, English.
+// The tutor's captions and hints in both interface languages, each applied in table order.
+// Columns: control ("" for the window itself), Japanese, English.
 // clang-format off
-constexpr std::array<TutorText, 37> kTexts = {{
-  {u"",                Property::kCaption, u"基本単語リスト", u"Basic Word List"},
-  {u"gbExerciseWord",  Property::kCaption, u"演習対象単語", u"Exercise Word"},
-  {u"b_mark",          Property::kCaption, u"マーク", u"Mark"},
-  {u"b_all_set",       Property::kCaption, u"全セット", u"All Set"},
-  {u"b_all_clear",     Property::kCaption, u"全クリア", u"All Clear"},
-  {u"l_u_mark",        Property::kCaption, u"語", u"words"},
-  {u"l_u_count",       Property::kCaption, u"語", u"words"},
-  {u"b_add",           Property::kCaption, u"追加", u"Add"},
-  {u"b_del",           Property::kCaption, u"削除", u"Del"},
-  {u"b_load",          Property::kCaption, u"読込", u"Load"},
-  {u"b_new",           Property::kCaption, u"新規", u"New"},
-  {u"b_save",          Property::kCaption, u"保存", u"Save"},
-  {u"b_sort",          Property::kCaption, u"ソート", u"Sort"},
-  {u"ts_word",         Property::kCaption, u"基本単語リスト", u"Basic Word List"},
-  {u"ts_talk",         Property::kCaption, u"会話帳", u"Phrasebook"},
-  {u"b_menu",          Property::kCaption, u"メニュー", u"Menu"},
-  {u"b_snd_start",     Property::kCaption, u"音声演習/START", u"Snd Exercise/START"},
-  {u"b_snd_set",       Property::kCaption, u"設定", u"Set"},
-  {u"gbLang",          Property::kCaption, u"言語", u"Language"},
-  {u"rbLang0",         Property::kCaption, u"ロシア語", u"Russian"},
-  {u"rbLang1",         Property::kCaption, u"日本語", u"Japanese"},
-  {u"gbCont",          Property::kCaption, u"内容", u"Contents"},
-  {u"rbCont0",         Property::kCaption, u"単語", u"Word"},
-  {u"rbCont1",         Property::kCaption, u"文例", u"Phrase"},
-  {u"b_all_set",       Property::kHint,    u"全単語をマーク", u"Mark All Words"},
-  {u"b_all_clear",     Property::kHint,    u"全単語のマークをクリア", u"All Word Mark Clear"},
-  {u"b_add",           Property::kHint,    u"単語リストに原形表示欄の単語を追加", u"Add Word to List"},
-  {u"b_del",           Property::kHint,    u"単語リストの選択単語を削除", u"Delete Selected Word from List"},
-  {u"b_load",          Property::kHint,    u"単語リストを読込", u"Load Word List"},
-  {u"b_new",           Property::kHint,    u"単語リストを新規作成", u"New Word List"},
-  {u"b_mark",          Property::kHint,    u"選択単語をマーク/アンマーク", u"Mark/Unmark Selected Word"},
-  {u"b_save",          Property::kHint,    u"単語リストを保存", u"Save Word List"},
-  {u"b_sort",          Property::kHint,    u"単語リストをソート", u"Sort Word List"},
-  {u"b_go_first",      Property::kHint,    u"最初の単語に移動", u"Move to First Word"},
-  {u"b_go_prev",       Property::kHint,    u"前の単語に移動", u"Move to Previous Word"},
-  {u"b_go_next",       Property::kHint,    u"次の単語に移動", u"Move to Next Word"},
-  {u"b_go_last",       Property::kHint,    u"最後の単語に移動", u"Move to Last Word"},
+constexpr std::array<NamedText, 24> kCaptions = {{
+  {u"",               u"基本単語リスト", u"Basic Word List"},
+  {u"gbExerciseWord", u"演習対象単語", u"Exercise Word"},
+  {u"b_mark",         u"マーク", u"Mark"},
+  {u"b_all_set",      u"全セット", u"All Set"},
+  {u"b_all_clear",    u"全クリア", u"All Clear"},
+  {u"l_u_mark",       u"語", u"words"},
+  {u"l_u_count",      u"語", u"words"},
+  {u"b_add",          u"追加", u"Add"},
+  {u"b_del",          u"削除", u"Del"},
+  {u"b_load",         u"読込", u"Load"},
+  {u"b_new",          u"新規", u"New"},
+  {u"b_save",         u"保存", u"Save"},
+  {u"b_sort",         u"ソート", u"Sort"},
+  {u"ts_word",        u"基本単語リスト", u"Basic Word List"},
+  {u"ts_talk",        u"会話帳", u"Phrasebook"},
+  {u"b_menu",         u"メニュー", u"Menu"},
+  {u"b_snd_start",    u"音声演習/START", u"Snd Exercise/START"},
+  {u"b_snd_set",      u"設定", u"Set"},
+  {u"gbLang",         u"言語", u"Language"},
+  {u"rbLang0",        u"ロシア語", u"Russian"},
+  {u"rbLang1",        u"日本語", u"Japanese"},
+  {u"gbCont",         u"内容", u"Contents"},
+  {u"rbCont0",        u"単語", u"Word"},
+  {u"rbCont1",        u"文例", u"Phrase"},
+}};
+constexpr std::array<NamedText, 13> kHints = {{
+  {u"b_all_set",   u"全単語をマーク", u"Mark All Words"},
+  {u"b_all_clear", u"全単語のマークをクリア", u"All Word Mark Clear"},
+  {u"b_add",       u"単語リストに原形表示欄の単語を追加", u"Add Word to List"},
+  {u"b_del",       u"単語リストの選択単語を削除", u"Delete Selected Word from List"},
+  {u"b_load",      u"単語リストを読込", u"Load Word List"},
+  {u"b_new",       u"単語リストを新規作成", u"New Word List"},
+  {u"b_mark",      u"選択単語をマーク/アンマーク", u"Mark/Unmark Selected Word"},
+  {u"b_save",      u"単語リストを保存", u"Save Word List"},
+  {u"b_sort",      u"単語リストをソート", u"Sort Word List"},
+  {u"b_go_first",  u"最初の単語に移動", u"Move to First Word"},
+  {u"b_go_prev",   u"前の単語に移動", u"Move to Previous Word"},
+  {u"b_go_next",   u"次の単語に移動", u"Move to Next Word"},
+  {u"b_go_last",   u"最後の単語に移動", u"Move to Last Word"},
 }};
 // clang-format on
 
 constexpr int kDefaultWidth = 328;
 constexpr int kDefaultHeight = 478;
-
-template <class T>
-T* make(TfTutor* t, TWinControl* parent, const char16_t* name, int left, int top, int width, int height,
-        const UnicodeString& caption = u"") {
-  T* control = new T(t, parent, name);
-  control->SetBounds(left, top, width, height);
-  if (!caption.empty()) control->SetCaption(caption);
-  return control;
-}
 
 // The encoding a list file is written back in: the one its byte-order mark names, or UTF-8
 // without a mark for a file that has none.
@@ -97,32 +84,32 @@ TfTutor::TfTutor(TComponent* Owner) : TForm(Owner, u"fTutor") {
   p_control = new TPanel(this, this, u"p_control");
   p_control->SetHeight(150);
   p_control->SetAlign(alBottom);
-  b_go_first = make<TButton>(this, p_control, u"b_go_first", 4, 4, 36, 24, u"|<");
-  b_go_prev = make<TButton>(this, p_control, u"b_go_prev", 42, 4, 36, 24, u"<");
-  ecurrent = make<TEdit>(this, p_control, u"ecurrent", 80, 4, 60, 24);
+  b_go_first = place<TButton>(this, p_control, u"b_go_first", 4, 4, 36, 24, u"|<");
+  b_go_prev = place<TButton>(this, p_control, u"b_go_prev", 42, 4, 36, 24, u"<");
+  ecurrent = place<TEdit>(this, p_control, u"ecurrent", 80, 4, 60, 24);
   ecurrent->SetText(u"0");
   ecurrent->SetReadOnly(true);
-  b_go_next = make<TButton>(this, p_control, u"b_go_next", 142, 4, 36, 24, u">");
-  b_go_last = make<TButton>(this, p_control, u"b_go_last", 180, 4, 36, 24, u">|");
-  b_mark = make<TButton>(this, p_control, u"b_mark", 4, 32, 70, 24, u"マーク");
-  b_all_set = make<TButton>(this, p_control, u"b_all_set", 76, 32, 70, 24, u"全セット");
-  b_all_clear = make<TButton>(this, p_control, u"b_all_clear", 148, 32, 70, 24, u"全クリア");
-  Label1 = make<TLabel>(this, p_control, u"Label1", 4, 62, 50, 16, u"Marked:");
-  l_mark = make<TLabel>(this, p_control, u"l_mark", 56, 62, 40, 16, u"0");
-  l_u_mark = make<TLabel>(this, p_control, u"l_u_mark", 98, 62, 40, 16, u"語");
-  Label2 = make<TLabel>(this, p_control, u"Label2", 140, 62, 40, 16, u"Total:");
-  l_count = make<TLabel>(this, p_control, u"l_count", 182, 62, 40, 16, u"0");
-  l_u_count = make<TLabel>(this, p_control, u"l_u_count", 224, 62, 40, 16, u"語");
-  gbExerciseWord = make<TGroupBox>(this, p_control, u"gbExerciseWord", 4, 80, 310, 38, u"演習対象単語");
-  rbExerciseWord0 = make<TRadioButton>(this, gbExerciseWord, u"rbExerciseWord0", 4, 16, 130, 18, u"Marked/Not Marked");
-  rbExerciseWord1 = make<TRadioButton>(this, gbExerciseWord, u"rbExerciseWord1", 136, 16, 70, 18, u"Marked");
-  rbExerciseWord2 = make<TRadioButton>(this, gbExerciseWord, u"rbExerciseWord2", 208, 16, 96, 18, u"Not Marked");
+  b_go_next = place<TButton>(this, p_control, u"b_go_next", 142, 4, 36, 24, u">");
+  b_go_last = place<TButton>(this, p_control, u"b_go_last", 180, 4, 36, 24, u">|");
+  b_mark = place<TButton>(this, p_control, u"b_mark", 4, 32, 70, 24, u"マーク");
+  b_all_set = place<TButton>(this, p_control, u"b_all_set", 76, 32, 70, 24, u"全セット");
+  b_all_clear = place<TButton>(this, p_control, u"b_all_clear", 148, 32, 70, 24, u"全クリア");
+  Label1 = place<TLabel>(this, p_control, u"Label1", 4, 62, 50, 16, u"Marked:");
+  l_mark = place<TLabel>(this, p_control, u"l_mark", 56, 62, 40, 16, u"0");
+  l_u_mark = place<TLabel>(this, p_control, u"l_u_mark", 98, 62, 40, 16, u"語");
+  Label2 = place<TLabel>(this, p_control, u"Label2", 140, 62, 40, 16, u"Total:");
+  l_count = place<TLabel>(this, p_control, u"l_count", 182, 62, 40, 16, u"0");
+  l_u_count = place<TLabel>(this, p_control, u"l_u_count", 224, 62, 40, 16, u"語");
+  gbExerciseWord = place<TGroupBox>(this, p_control, u"gbExerciseWord", 4, 80, 310, 38, u"演習対象単語");
+  rbExerciseWord0 = place<TRadioButton>(this, gbExerciseWord, u"rbExerciseWord0", 4, 16, 130, 18, u"Marked/Not Marked");
+  rbExerciseWord1 = place<TRadioButton>(this, gbExerciseWord, u"rbExerciseWord1", 136, 16, 70, 18, u"Marked");
+  rbExerciseWord2 = place<TRadioButton>(this, gbExerciseWord, u"rbExerciseWord2", 208, 16, 96, 18, u"Not Marked");
   rbExerciseWord0->SetChecked(true);
-  b_snd_start = make<TButton>(this, p_control, u"b_snd_start", 4, 122, 150, 24, u"音声演習/START");
-  b_snd_set = make<TButton>(this, p_control, u"b_snd_set", 158, 122, 60, 24, u"設定");
-  l_former = make<TLabel>(this, p_control, u"l_former", 222, 126, 24, 16, u"0");
-  lbLine = make<TLabel>(this, p_control, u"lbLine", 248, 126, 24, 16, u"0");
-  l_talk = make<TLabel>(this, p_control, u"l_talk", 274, 126, 24, 16, u"51");
+  b_snd_start = place<TButton>(this, p_control, u"b_snd_start", 4, 122, 150, 24, u"音声演習/START");
+  b_snd_set = place<TButton>(this, p_control, u"b_snd_set", 158, 122, 60, 24, u"設定");
+  l_former = place<TLabel>(this, p_control, u"l_former", 222, 126, 24, 16, u"0");
+  lbLine = place<TLabel>(this, p_control, u"lbLine", 248, 126, 24, 16, u"0");
+  l_talk = place<TLabel>(this, p_control, u"l_talk", 274, 126, 24, 16, u"51");
   for (TLabel* hidden : {l_former, lbLine, l_talk}) hidden->SetVisible(false);
 
   PageControl1 = new TPageControl(this, this, u"PageControl1");
@@ -145,14 +132,14 @@ TfTutor::TfTutor(TComponent* Owner) : TForm(Owner, u"fTutor") {
       p_user = new TPanel(this, ts_level4, u"p_user");
       p_user->SetHeight(48);
       p_user->SetAlign(alBottom);
-      b_add = make<TButton>(this, p_user, u"b_add", 2, 2, 48, 22, u"追加");
-      b_del = make<TButton>(this, p_user, u"b_del", 52, 2, 48, 22, u"削除");
-      b_sort = make<TButton>(this, p_user, u"b_sort", 102, 2, 48, 22, u"ソート");
-      b_new = make<TButton>(this, p_user, u"b_new", 152, 2, 48, 22, u"新規");
-      b_load = make<TButton>(this, p_user, u"b_load", 202, 2, 48, 22, u"読込");
-      b_save = make<TButton>(this, p_user, u"b_save", 252, 2, 48, 22, u"保存");
-      l_ul_file_d = make<TLabel>(this, p_user, u"l_ul_file_d", 4, 28, 290, 16);
-      l_ul_path = make<TLabel>(this, p_user, u"l_ul_path", 4, 28, 10, 16);
+      b_add = place<TButton>(this, p_user, u"b_add", 2, 2, 48, 22, u"追加");
+      b_del = place<TButton>(this, p_user, u"b_del", 52, 2, 48, 22, u"削除");
+      b_sort = place<TButton>(this, p_user, u"b_sort", 102, 2, 48, 22, u"ソート");
+      b_new = place<TButton>(this, p_user, u"b_new", 152, 2, 48, 22, u"新規");
+      b_load = place<TButton>(this, p_user, u"b_load", 202, 2, 48, 22, u"読込");
+      b_save = place<TButton>(this, p_user, u"b_save", 252, 2, 48, 22, u"保存");
+      l_ul_file_d = place<TLabel>(this, p_user, u"l_ul_file_d", 4, 28, 290, 16);
+      l_ul_path = place<TLabel>(this, p_user, u"l_ul_path", 4, 28, 10, 16);
       l_ul_path->SetVisible(false);
     }
     *lists[i] = new TListBox(this, *sheets[i], list_names[i]);
@@ -164,20 +151,20 @@ TfTutor::TfTutor(TComponent* Owner) : TForm(Owner, u"fTutor") {
   p_phasebook = new TPanel(this, ts_talk, u"p_phasebook");
   p_phasebook->SetHeight(44);
   p_phasebook->SetAlign(alTop);
-  gbLang = make<TGroupBox>(this, p_phasebook, u"gbLang", 2, 2, 130, 40, u"言語");
-  rbLang0 = make<TRadioButton>(this, gbLang, u"rbLang0", 4, 16, 60, 18, u"ロシア語");
-  rbLang1 = make<TRadioButton>(this, gbLang, u"rbLang1", 66, 16, 60, 18, u"日本語");
+  gbLang = place<TGroupBox>(this, p_phasebook, u"gbLang", 2, 2, 130, 40, u"言語");
+  rbLang0 = place<TRadioButton>(this, gbLang, u"rbLang0", 4, 16, 60, 18, u"ロシア語");
+  rbLang1 = place<TRadioButton>(this, gbLang, u"rbLang1", 66, 16, 60, 18, u"日本語");
   rbLang1->SetChecked(true);
-  gbCont = make<TGroupBox>(this, p_phasebook, u"gbCont", 134, 2, 110, 40, u"内容");
-  rbCont0 = make<TRadioButton>(this, gbCont, u"rbCont0", 4, 16, 50, 18, u"単語");
-  rbCont1 = make<TRadioButton>(this, gbCont, u"rbCont1", 56, 16, 50, 18, u"文例");
+  gbCont = place<TGroupBox>(this, p_phasebook, u"gbCont", 134, 2, 110, 40, u"内容");
+  rbCont0 = place<TRadioButton>(this, gbCont, u"rbCont0", 4, 16, 50, 18, u"単語");
+  rbCont1 = place<TRadioButton>(this, gbCont, u"rbCont1", 56, 16, 50, 18, u"文例");
   rbCont1->SetChecked(true);
-  b_menu = make<TButton>(this, p_phasebook, u"b_menu", 248, 10, 64, 24, u"メニュー");
+  b_menu = place<TButton>(this, p_phasebook, u"b_menu", 248, 10, 64, 24, u"メニュー");
   lbLevel = new TListBox(this, ts_talk, u"lbLevel");
   lbLevel->SetAlign(alClient);
   PageControl1->SetActivePage(ts_talk);
 
-  lbTalk = make<TListBox>(this, this, u"lbTalk", 0, 0, 10, 10);
+  lbTalk = place<TListBox>(this, this, u"lbTalk", 0, 0, 10, 10);
   lbTalk->SetVisible(false);
   OpenDialog1 = new TOpenDialog(this, u"OpenDialog1");
   OpenDialog1->SetFilter(u"Virelko User Word List (*.viw)|*.viw");
@@ -250,17 +237,8 @@ void t_close(TfTutor& t) {
 }
 
 void t_caption(TfTutor& t, int language) {
-  for (const TutorText& text : kTexts) {
-    TControl* control = text.control[0] == u'\0' ? &t : dynamic_cast<TControl*>(t.FindComponent(text.control));
-    if (control == nullptr) continue;
-    const UnicodeString value = language == 1 ? text.japanese : text.english;
-    if (text.property == Property::kCaption) {
-      control->SetCaption(value);
-    } else {
-      control->SetHint(value);
-      control->SetShowHint(true);
-    }
-  }
+  set_named_captions(t, kCaptions, language);
+  set_named_hints(t, kHints, language);
 }
 
 void t_font(TfTutor& t) {

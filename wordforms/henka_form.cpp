@@ -2,21 +2,17 @@
 
 #include <array>
 
+#include "app/control_layout.h"
 #include "app/main_form.h"
+#include "app/named_captions.h"
 
 TfHenka* fHenka = nullptr;
 
 namespace {
 
-struct HenkaCaption {
-  const char16_t* control;
-  const char16_t* japanese;
-  const char16_t* english;
-};
-
 // The captions of a Russian headword's buttons. Columns: control, Japanese, English.
 // clang-format off
-constexpr std::array<HenkaCaption, 7> kRussianCaptions = {{
+constexpr std::array<NamedText, 7> kRussianCaptions = {{
   {u"b_henka",  u"変化形", u"Wordforms"},
   {u"b_saisho", u"最上級", u"Superlative"},
   {u"b_nogen",  u"能現",   u"ac.pr."},
@@ -47,9 +43,7 @@ TfHenka::TfHenka(TComponent* Owner) : TForm(Owner, u"fHenka") {
   Panel1->SetAlign(alTop);
   auto button = [this](const char16_t* name, int left, int width, const UnicodeString& caption,
                        const UnicodeString& hint = u"") {
-    auto* b = new TButton(this, Panel1, name);
-    b->SetBounds(left, 0, width, 34);
-    b->SetCaption(caption);
+    auto* b = place<TButton>(this, Panel1, name, left, 0, width, 34, caption);
     if (!hint.empty()) {
       b->SetHint(hint);
       b->SetShowHint(true);
@@ -84,8 +78,5 @@ void k_henka_caption(TfHenka& h, int language) {
     h.b_close->SetCaption(u"Close");
     return;
   }
-  for (const HenkaCaption& c : kRussianCaptions) {
-    auto* button = dynamic_cast<TButton*>(h.FindComponent(c.control));
-    if (button != nullptr) button->SetCaption(language == 1 ? c.japanese : c.english);
-  }
+  set_named_captions(h, kRussianCaptions, language);
 }

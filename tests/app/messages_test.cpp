@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "app/main_form.h"
+#include "store/data_file.h"
 #include "tests/support/temp_dir.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -128,7 +128,7 @@ TEST(Messages, ReadNhexShowsSuccessiveFieldsInDecimalAndHex) {
   TempDir dir;
   const std::string path = dir.write("fields.bin", std::string("\x7B\x01\x00\x00\x10\x00\xFF\xFF\xFF\xFF\x2A", 11));
 
-  std::FILE* in = std::fopen(path.c_str(), "rb");
+  DataHandle in = store_open(path, "rb");
   ASSERT_NE(in, nullptr);
   struct Case {
     int width;
@@ -138,7 +138,7 @@ TEST(Messages, ReadNhexShowsSuccessiveFieldsInDecimalAndHex) {
   // past the end of the file, whose missing bytes count as 0.
   const Case cases[] = {{1, "123(7B)"}, {2, "256(100)"}, {3, "4096(1000)"}, {4, "4294967295(FFFFFFFF)"}, {2, "10752(2A00)"}};
   for (const auto& c : cases) EXPECT_EQ(UnicodeToUtf8(f_read_nhex(m, c.width, in)), c.expected) << c.width;
-  std::fclose(in);
+  store_close(in);
   EXPECT_EQ(UnicodeToUtf8(f_read_nhex(m, 2, nullptr)), "0(0)");
 }
 

@@ -4,21 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/registry.h"
+#include "tests/support/test_files.h"
 #include "tools/dictbuild/encode.h"
 
 namespace dictbuild {
 namespace {
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(InstallationTest, TheSettingsFileNamesTheInstallationAndKeepsWhatElseItHolds) {
   TempInstallation fx;
@@ -41,14 +33,14 @@ TEST(InstallationTest, TheSettingsFileNamesTheInstallationAndKeepsWhatElseItHold
 
 TEST(InstallationTest, KeepingUserFilesLeavesTheUsersDictionariesAsTheyAre) {
   TempInstallation fx;
-  { std::ofstream(fx.data_file("du1_0"), std::ios::binary) << std::string("\0\0\0\1record", 10); }
+  write_file(fx.data_file("du1_0"), std::string("\0\0\0\1record", 10));
   write_empty_user_files(fx.voice_dir(), true);
-  EXPECT_EQ(read(fx.data_file("du1_0")).size(), 10u);
+  EXPECT_EQ(read_file(fx.data_file("du1_0")).size(), 10u);
   std::filesystem::remove(fx.data_file("du8_0"));
   write_empty_user_files(fx.voice_dir(), true);
   EXPECT_TRUE(std::filesystem::exists(fx.data_file("du8_0"))) << "a missing one is made";
   write_empty_user_files(fx.voice_dir());
-  EXPECT_EQ(read(fx.data_file("du1_0")), std::string(4, '\0')) << "without keeping, every file is reset";
+  EXPECT_EQ(read_file(fx.data_file("du1_0")), std::string(4, '\0')) << "without keeping, every file is reset";
 }
 
 TEST(InstallationTest, TheTutorsListsAreThereAndKeptWithTheUsersFiles) {

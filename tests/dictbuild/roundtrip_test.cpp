@@ -75,7 +75,7 @@ class RoundTripTest : public testing::Test {
   // The headword numbers (field at byte 4) of the d2_2 records of a word text.
   std::vector<int32_t> headwords_of_form(int32_t text) {
     const int32_t n = f_ndx_bound(m, file(mf::d2_2), 0, text, 4, 14, 4, 0);
-    return std::vector<int32_t>(m.run_val.begin(), m.run_val.begin() + n);
+    return run_list_copy(m.run_val, n);
   }
 
   int32_t stol = 0, moskva = 0, yolka = 0, do_ = 0, svidanie = 0, phrase = 0;

@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "platform/user_actions.h"
 #include "tests/search/search_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ class HistoryTest : public SearchFixture {
     list->Items().Clear();
     for (const UnicodeString& row : rows) list->Items().Add(row);
   }
-  static Rows rows_of(TListBox* list) {
-    Rows rows;
-    for (int i = 0; i < list->Items().Count(); ++i) rows.push_back(list->Items()[i]);
-    return rows;
-  }
+  static Rows rows_of(TListBox* list) { return list_items(list); }
   // Entries "w0", "w1", ... "w<n-1>".
   static Rows numbered(int n) {
     Rows rows;

@@ -1,7 +1,7 @@
 #include "tests/search/search_fixture.h"
 
-#include "app/startup.h"
 #include "store/data_file.h"
+#include "tests/support/main_window_fixture.h"
 
 SearchFixture::SearchFixture() : main_(std::make_unique<TfMain>(nullptr)) {
   SetDialogService(&dialogs_);
@@ -11,6 +11,7 @@ SearchFixture::SearchFixture() : main_(std::make_unique<TfMain>(nullptr)) {
 }
 
 SearchFixture::~SearchFixture() {
+  installation_.reset();  // it closes the window's handles, so it goes before the window
   close_files();
   main_.reset();
   SetDialogService(nullptr);
@@ -22,10 +23,8 @@ void SearchFixture::close_files() {
 
 void SearchFixture::install(const dictbuild::Dictionary& dict) {
   close_files();
-  installation_ = std::make_unique<dictbuild::TempInstallation>(dict);
-  m().install_dir = installation_->dir() + "/";
-  open_main_files(m());
-  build_user_paths(m());
+  installation_ = std::make_unique<dictbuild::FixtureInstallation>(dict);
+  installation_->open(m());
 }
 
 void SearchFixture::install(const std::vector<UnicodeString>& russian_words) {
@@ -34,9 +33,4 @@ void SearchFixture::install(const std::vector<UnicodeString>& russian_words) {
   install(dict);
 }
 
-std::vector<UnicodeString> SearchFixture::assist_rows() const {
-  const TStrings& items = main_->lbAssistSelect->Items();
-  std::vector<UnicodeString> rows;
-  for (int i = 0; i < items.Count(); ++i) rows.push_back(items[i]);
-  return rows;
-}
+std::vector<UnicodeString> SearchFixture::assist_rows() const { return list_items(main_->lbAssistSelect); }

@@ -9,7 +9,7 @@
 
 #include "app/main_form.h"
 #include "platform/dialogs.h"
-#include "tools/dictbuild/installation.h"
+#include "tools/dictbuild/fixture.h"
 #include "tools/dictbuild/model.h"
 
 class SearchFixture : public testing::Test {
@@ -32,5 +32,5 @@ class SearchFixture : public testing::Test {
 
   ScriptedDialogs dialogs_;
   std::unique_ptr<TfMain> main_;
-  std::unique_ptr<dictbuild::TempInstallation> installation_;
+  std::unique_ptr<dictbuild::FixtureInstallation> installation_;
 };

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
-#include "app/startup.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/index_table.h"
 #include "store/records.h"
 #include "store/store_services.h"
 #include "store/word_key_lookup.h"
-#include "tools/dictbuild/installation.h"
+#include "tools/dictbuild/fixture.h"
 
 namespace {
 
@@ -36,17 +35,10 @@ dictbuild::Dictionary sample_dictionary() {
 class BuiltDictionaryTest : public testing::Test {
  protected:
   // The files are opened as start-up opens them, the base offsets read from d53_0.
-  BuiltDictionaryTest() : install_(sample_dictionary()) {
-    m.install_dir = install_.dir() + "/";
-    open_main_files(m);
-    build_user_paths(m);
-  }
-  ~BuiltDictionaryTest() override {
-    for (DataHandle& h : m.fp_main) store_close(h);
-  }
+  BuiltDictionaryTest() { install_.open(m); }
 
-  dictbuild::TempInstallation install_;
-  TfMain m;
+  TfMain m;  // before the installation, which closes the window's handles when it goes
+  dictbuild::FixtureInstallation install_{sample_dictionary()};
 };
 
 TEST_F(BuiltDictionaryTest, EveryWordKeyFindsItsText) {

@@ -144,5 +144,20 @@ TEST_F(BoundTest, ARunLongerThanTheListsIsCut) {
   EXPECT_EQ(m.run_pos[kRunListMax - 1], kRunListMax);
 }
 
+TEST(RunListCopy, CopiesTheCountedEntriesAndHoldsAnyCountInsideTheList) {
+  std::array<int32_t, kRunListMax> list{};
+  for (int i = 0; i < kRunListMax; ++i) list[static_cast<size_t>(i)] = i + 1;
+  struct Case {
+    int32_t count;
+    size_t size;
+  };
+  const Case cases[] = {{0, 0}, {3, 3}, {kRunListMax, kRunListMax}, {-1, 0}, {kRunListMax + 5, kRunListMax}};
+  for (const Case& c : cases) {
+    const std::vector<int32_t> copy = run_list_copy(list, c.count);
+    ASSERT_EQ(copy.size(), c.size) << c.count;
+    for (size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(copy[i], static_cast<int32_t>(i + 1)) << c.count;
+  }
+}
+
 }  // namespace
 }  // namespace store_test

@@ -4,15 +4,13 @@
 #include "store/data_file.h"
 #include "store/store_services.h"
 #include "store_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 namespace store_test {
 namespace {
 
-std::vector<UnicodeString> assist_rows(TfMain& m) {
-  std::vector<UnicodeString> rows;
-  for (size_t i = 0; i < assist_count(m); ++i) rows.push_back(assist_row(m, i));
-  return rows;
-}
+// The rows of the look-ahead list, in order.
+std::vector<UnicodeString> assist_rows(TfMain& m) { return list_items(m.lbAssistSelect); }
 
 class KeyIndexTest : public StoreTest {
  protected:

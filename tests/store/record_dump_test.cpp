@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "store/data_file.h"
 #include "store/file_catalogue.h"
 #include "store/text_codes.h"
 #include "tests/store/store_fixture.h"
@@ -299,9 +300,9 @@ TEST(RecordDumpOfBuiltFiles, ShowsAHeadwordAsTheBuilderWroteIt) {
   const int32_t id = dict.add(word);
   dictbuild::TempInstallation install(dict);
   TfMain m;
-  DataHandle d1_0 = std::fopen(install.data_file("d1_0").c_str(), "rb");
-  DataHandle d8_2 = std::fopen(install.data_file("d8_2").c_str(), "rb");
-  DataHandle d8_0 = std::fopen(install.data_file("d8_0").c_str(), "rb");
+  DataHandle d1_0 = store_open(install.data_file("d1_0"), "rb");
+  DataHandle d8_2 = store_open(install.data_file("d8_2"), "rb");
+  DataHandle d8_0 = store_open(install.data_file("d8_0"), "rb");
   ASSERT_TRUE(d1_0 && d8_2 && d8_0);
 
   const auto headwords = dump_records(m, 11, "d1_0", d1_0, nullptr, {1, 0, false});
@@ -315,7 +316,7 @@ TEST(RecordDumpOfBuiltFiles, ShowsAHeadwordAsTheBuilderWroteIt) {
   EXPECT_NE(words->find(" len_tan:3 tan: (0)"), std::string::npos) << *words;
   EXPECT_NE(words->find(" дом"), std::string::npos) << *words;
   EXPECT_EQ(words->find("end of file"), std::string::npos) << *words;
-  for (DataHandle h : {d1_0, d8_2, d8_0}) std::fclose(h);
+  for (DataHandle* h : {&d1_0, &d8_2, &d8_0}) store_close(*h);
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 #include "store_fixture.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
 #include "store/text_codes.h"
+#include "tests/support/test_files.h"
 
 namespace store_test {
 
@@ -52,19 +50,13 @@ Bytes codes(const UnicodeString& text, uint8_t code_set) {
   encode_text_codes(text, code_set, kKeyShift, out);
   return out;
 }
-
-std::string make_temp_dir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "virelko_store_XXXXXX").string();
-  const char* made = mkdtemp(templ.data());
-  return made == nullptr ? std::string() : std::string(made);
-}
 }  // namespace
 
 Bytes ru_codes(const UnicodeString& text) { return codes(text, 8); }
 Bytes reading_codes(const UnicodeString& text) { return codes(text, 21); }
 Bytes jp_codes(const UnicodeString& text) { return codes(text, 22); }
 
-StoreTest::StoreTest() : dir_(make_temp_dir()) {
+StoreTest::StoreTest() {
   std::filesystem::create_directories(dir_ + "/voice");
   const std::string install = dir_ + "/";
   for (int slot = 0; slot < mf::kCount; ++slot) {
@@ -82,15 +74,11 @@ StoreTest::~StoreTest() {
   for (DataHandle& h : m.fp_main) store_close(h);
   for (DataHandle& h : m.fp_parked) store_close(h);
   store_close(m.fp_exch);
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
 }
 
 std::string StoreTest::path_of(const std::string& base) const { return data_file_path(dir_ + "/", base); }
 
-void StoreTest::write_main(const std::string& base, const Bytes& bytes) {
-  std::ofstream(path_of(base), std::ios::binary) << bytes;
-}
+void StoreTest::write_main(const std::string& base, const Bytes& bytes) { write_file(path_of(base), bytes); }
 
 void StoreTest::write_user(const std::string& base, const Bytes& bytes) { write_main(base, bytes); }
 
@@ -109,9 +97,6 @@ void StoreTest::open_main(std::initializer_list<int> slots) {
   }
 }
 
-Bytes StoreTest::read_file(const std::string& base) const {
-  std::ifstream in(path_of(base), std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes StoreTest::read_file(const std::string& base) const { return ::read_file(path_of(base)); }
 
 }  // namespace store_test

@@ -11,6 +11,7 @@
 
 #include "app/main_form.h"
 #include "platform/strings.h"
+#include "tests/support/temp_dir.h"
 
 namespace store_test {
 
@@ -54,7 +55,8 @@ class StoreTest : public testing::Test {
   Bytes read_file(const std::string& base) const;
   std::string path_of(const std::string& base) const;
 
-  std::string dir_;
+  TempDir temp_;
+  std::string dir_ = temp_.path();
   TfMain m;
 };
 

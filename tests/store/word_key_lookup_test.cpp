@@ -4,6 +4,7 @@
 #include "store/data_file.h"
 #include "store/store_services.h"
 #include "store_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 namespace store_test {
 namespace {
@@ -95,8 +96,7 @@ TEST_F(WordKeyLookupTest, LookAheadListsBuiltInRowsBeforeUserRows) {
   f_key_find(m, u"дорога", 8, 1, 0);
   f_key_find(m, u"дочь", 8, 1, 0);
   EXPECT_EQ(f_key_find(m, u"до", 81, 0, 1), 4);
-  std::vector<UnicodeString> rows;
-  for (size_t i = 0; i < assist_count(m); ++i) rows.push_back(assist_row(m, i));
+  const std::vector<UnicodeString> rows = list_items(m.lbAssistSelect);
   const std::vector<UnicodeString> expected = {u"дом", u"домик", u"дорога", u"дочь"};
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(f_key_find(m, u"до", 81, 0, 0), 4);  // counting: both passes summed

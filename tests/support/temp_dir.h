@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "tests/support/test_files.h"
 
 class TempDir {
  public:
@@ -28,15 +28,12 @@ class TempDir {
   std::string write(const std::string& name, const std::string& bytes) const {
     std::string p = file(name);
     std::filesystem::create_directories(std::filesystem::path(p).parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
+    write_file(p, bytes);
     return p;
   }
 
   // The bytes of a file ("" when it cannot be read).
-  static std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  static std::string read(const std::string& path) { return read_file(path); }
 
  private:
   std::string path_;
