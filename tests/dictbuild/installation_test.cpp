@@ -46,18 +46,18 @@ TEST(InstallationTest, KeepingUserFilesLeavesTheUsersDictionariesAsTheyAre) {
 TEST(InstallationTest, TheTutorsListsAreThereAndKeptWithTheUsersFiles) {
   TempInstallation fx;
   for (int level = 0; level <= 3; ++level) {
-    const std::string list = read(fx.voice_dir() + "lv_" + std::to_string(level) + ".mp3");
+    const std::string list = read_file(fx.voice_dir() + "lv_" + std::to_string(level) + ".mp3");
     EXPECT_EQ(list.substr(0, 5), "\xEF\xBB\xBF  ") << "level " << level << ": UTF-8 with its mark, unmarked words";
   }
-  EXPECT_EQ(read(fx.voice_dir() + "lv_4.mp3"), "") << "the user word list starts empty";
+  EXPECT_EQ(read_file(fx.voice_dir() + "lv_4.mp3"), "") << "the user word list starts empty";
   const std::string marked = "\xEF\xBB\xBF* дом\r\n";
-  for (const char* name : {"lv_0.mp3", "lv_4.mp3"}) std::ofstream(fx.voice_dir() + name, std::ios::binary) << marked;
+  for (const char* name : {"lv_0.mp3", "lv_4.mp3"}) write_file(fx.voice_dir() + name, marked);
   write_dictionary_lists(fx.voice_dir(), true);
   copy_fixed_files(fixed_files_dir(), fx.dir(), true);
-  EXPECT_EQ(read(fx.voice_dir() + "lv_0.mp3"), marked) << "a level list with the user's marks is kept";
-  EXPECT_EQ(read(fx.voice_dir() + "lv_4.mp3"), marked);
+  EXPECT_EQ(read_file(fx.voice_dir() + "lv_0.mp3"), marked) << "a level list with the user's marks is kept";
+  EXPECT_EQ(read_file(fx.voice_dir() + "lv_4.mp3"), marked);
   copy_fixed_files(fixed_files_dir(), fx.dir());
-  EXPECT_NE(read(fx.voice_dir() + "lv_0.mp3"), marked) << "without keeping, the installation's list comes back";
+  EXPECT_NE(read_file(fx.voice_dir() + "lv_0.mp3"), marked) << "without keeping, the installation's list comes back";
 }
 
 TEST(InstallationTest, ARefusedModelLeavesNoFolderBehind) {
