@@ -6,15 +6,9 @@
 #include "search/history.h"
 #include "search/jp_deinflection.h"
 #include "search/kana_conv.h"
+#include "store/word_key_lookup.h"
 
 namespace {
-
-// Character set of the input box's font while it holds Russian input.
-constexpr uint8_t kRussianCharset = 204;
-
-// Word-key kinds of the Japanese look-ups.
-constexpr int kReading = 21;
-constexpr int kWord = 22;
 
 // Kana conversion modes of f_kana_conv.
 constexpr int kToHiragana = 0;
@@ -28,7 +22,7 @@ constexpr int kKanaCheck = 2;
 bool find_katakana_word(TfMain& m, const UnicodeString& text, const char16_t* label) {
   const UnicodeString katakana = f_kana_conv(m, text, kToKatakana);
   if (katakana == text) return false;
-  const int32_t count = s_j_deinfl(m, katakana, kWord);
+  const int32_t count = s_j_deinfl(m, katakana, word_key::kJapaneseWord);
   s_find_trace(m, label, IntToStr(count));
   return count > 0;
 }
@@ -37,11 +31,11 @@ bool find_katakana_word(TfMain& m, const UnicodeString& text, const char16_t* la
 // a word and as a reading, then the katakana form as a word. Returns whether the last look-up made
 // found something.
 bool find_kana_text(TfMain& m, const UnicodeString& text) {
-  if (s_j_deinfl(m, text, kReading) > 0) return true;
+  if (s_j_deinfl(m, text, word_key::kReading) > 0) return true;
   const UnicodeString hiragana = f_kana_conv(m, text, kToHiragana);
   s_find_trace(m, u"s_find:2111 vstr1=", hiragana);
   if (hiragana == text) return find_katakana_word(m, text, u"s_find:2111.21 vresult=");
-  if (s_j_deinfl(m, hiragana, kWord) > 0 || s_j_deinfl(m, hiragana, kReading) > 0) return true;
+  if (s_j_deinfl(m, hiragana, word_key::kJapaneseWord) > 0 || s_j_deinfl(m, hiragana, word_key::kReading) > 0) return true;
   return find_katakana_word(m, text, u"s_find:2111.1111 vresult=");
 }
 
@@ -49,11 +43,11 @@ bool find_kana_text(TfMain& m, const UnicodeString& text) {
 // katakana form as a word. Returns whether the last look-up made found something.
 bool find_word_text(TfMain& m, const UnicodeString& text) {
   s_find_trace(m, u"s_find:212 vstr=", text);
-  if (s_j_deinfl(m, text, kWord) > 0) return true;
+  if (s_j_deinfl(m, text, word_key::kJapaneseWord) > 0) return true;
   const UnicodeString hiragana = f_kana_conv(m, text, kToHiragana);
   s_find_trace(m, u"s_find:2121 vstr1=", hiragana);
   if (hiragana == text) return find_katakana_word(m, text, u"s_find:2121.121 vresult=");
-  if (s_j_deinfl(m, hiragana, kWord) > 0) return true;
+  if (s_j_deinfl(m, hiragana, word_key::kJapaneseWord) > 0) return true;
   return find_katakana_word(m, text, u"s_find:2121.1111 vresult=");
 }
 
@@ -65,7 +59,7 @@ void s_find(TfMain& m) {
   const UnicodeString text = Trim(m.eInput->Text());
   if (text.empty()) return;
   s_assist_show(m, false);
-  if (m.eInput->Font().Charset() == kRussianCharset) {
+  if (m.eInput->Font().Charset() == RUSSIAN_CHARSET) {
     s_find_ru(m, text);
     return;
   }

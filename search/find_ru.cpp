@@ -17,9 +17,6 @@ namespace {
 // (64), by its endings (32), by a suffix (8) or with an affix word (4).
 constexpr uint8_t kFoundFlags = 64 | 32 | 8 | 4;
 
-// Word-key kind of the Russian word forms.
-constexpr int kWordForm = 8;
-
 // The text before the first space (the whole text when it has none).
 UnicodeString first_word(const UnicodeString& text) { return text.substr(0, text.find(u' ')); }
 
@@ -38,6 +35,6 @@ void s_find_ru(TfMain& m, const UnicodeString& text) {
   if ((m.anal_flags & kFoundFlags) != 0) return;
   if (s_num_page(m, key) == 1) return;
   // The parts of a hyphenated word, and a word form the index knows, belong to the phrase search.
-  if (word.find(u'-') != UnicodeString::npos || f_key_find(m, key, kWordForm, 0, 0) != 0) return;
+  if (word.find(u'-') != UnicodeString::npos || f_key_find(m, key, word_key::kRussianWord, 0, 0) != 0) return;
   if (m.rbSpell1->Checked()) f_kana2ru(m, f_ru2kana(m, key, 0, 0));
 }

@@ -8,8 +8,8 @@
 namespace analysis_test {
 namespace {
 
-constexpr int kReading = 21;
-constexpr int kWord = 22;
+constexpr int kReading = word_key::kReading;
+constexpr int kWord = word_key::kJapaneseWord;
 
 class JpDeinflectionTest : public SampleTest {};
 
