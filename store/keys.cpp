@@ -26,8 +26,7 @@ int32_t position_bit(size_t i) { return i <= 32 ? static_cast<int32_t>(uint32_t{
 
 }  // namespace
 
-UnicodeString f_ru_key(TfMain& m, const UnicodeString& word) {
-  m.cap_mask = 0;
+UnicodeString russian_key(const UnicodeString& word, int32_t& cap_mask) {
   UnicodeString key = Trim(word);
   uint32_t mask = 0;
   for (size_t i = 0; i < key.size(); ++i) {
@@ -36,9 +35,11 @@ UnicodeString f_ru_key(TfMain& m, const UnicodeString& word) {
     key[i] = kRuKeyTo[p];
     if (p != kSmallYoPosition) mask |= static_cast<uint32_t>(position_bit(i + 1));
   }
-  m.cap_mask = static_cast<int32_t>(mask);
+  cap_mask = static_cast<int32_t>(mask);
   return key;
 }
+
+UnicodeString f_ru_key(TfMain& m, const UnicodeString& word) { return russian_key(word, m.cap_mask); }
 
 int32_t f_cap_mask(TfMain& /*m*/, const UnicodeString& word) {
   const size_t n = word.size() < kCapMaskChars ? word.size() : kCapMaskChars;

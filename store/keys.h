@@ -14,6 +14,10 @@ class TfMain;
 // Sets m.cap_mask: bit i-1 for each capital Russian letter at position i (up to the 32nd).
 UnicodeString f_ru_key(TfMain& m, const UnicodeString& word);
 
+// The same key and capital mask without a main window (the dictionary builder stores its words
+// with it): the key of the trimmed word, with its capital mask in cap_mask.
+UnicodeString russian_key(const UnicodeString& word, int32_t& cap_mask);
+
 // The capital mask of the first 31 characters of word (Latin and Russian capitals); changes nothing.
 int32_t f_cap_mask(TfMain& m, const UnicodeString& word);
 

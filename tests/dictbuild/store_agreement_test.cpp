@@ -1,6 +1,7 @@
-// What the builder works out itself because the store's routines need a main window, which the
-// builder does not make: the Russian key and capital mask of a word, and the dictionary-form code
-// of each part of speech. Both must agree with the store's own.
+// What the builder stores must agree with what the program's routines give: the Russian key and
+// capital mask of a marked word (the builder takes off the stress marks first), and the
+// dictionary-form code of each part of speech, which the builder works out itself because the
+// store's routine needs a main window, which the builder does not make.
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"

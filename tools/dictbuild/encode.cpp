@@ -1,5 +1,6 @@
 #include "tools/dictbuild/encode.h"
 
+#include "store/keys.h"
 #include "store/store_state.h"
 #include "store/text_codes.h"
 
@@ -9,14 +10,6 @@ namespace {
 
 constexpr char16_t kAcute = 0x0301;
 constexpr char16_t kApostrophe = u'\'';
-
-// clang-format off
-// The Russian capitals and their key letters, position for position; "Ё" and "ё" both become "е".
-constexpr std::u16string_view kKeyFrom = u"АБВГДЕЁёЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
-constexpr std::u16string_view kKeyTo   = u"абвгдееежзийклмнопрстуфхцчшщъыьэюя";
-// clang-format on
-constexpr size_t kSmallYoPosition = 7;  // 0-based place of "ё" in kKeyFrom: not a capital
-constexpr int kMaskedCharacters = 32;   // the capital mask has one bit per character up to the 32nd
 
 uint8_t code_set_of(Store store) {
   switch (store) {
@@ -66,16 +59,15 @@ StoredRussian store_russian(const UnicodeString& marked, const std::string& entr
     last_marked = false;
     w.plain.push_back(c);
     const size_t position = w.plain.size();
-    const size_t k = kKeyFrom.find(c);
-    w.key.push_back(k == std::u16string_view::npos ? c : kKeyTo[k]);
     if (c == u'ё' || c == u'Ё') {
       if (position > 155) throw BuildError(entry + ": the letter ё lies beyond position 155");
       add_stress(w, static_cast<uint8_t>(100 + position), entry);
     }
-    if (k != std::u16string_view::npos && k != kSmallYoPosition && position <= kMaskedCharacters)
-      w.capitals |= static_cast<int32_t>(uint32_t{1} << (position - 1));
   }
   if (w.plain.empty()) throw BuildError(entry + ": an empty word");
+  if (Trim(w.plain) != w.plain) throw BuildError(entry + ": blanks around a word");
+  // The key and the capital mask are the program's own, so that a stored word is found as typed.
+  w.key = russian_key(w.plain, w.capitals);
   if (w.key.find(u' ') != UnicodeString::npos) throw BuildError(entry + ": a space inside a word");
   w.codes = store_codes(w.key, Store::russian, max_chars(Store::russian, true), entry);
   return w;
