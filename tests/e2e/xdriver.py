@@ -44,7 +44,9 @@ class Display:
         self.server.wait()
 
     def env(self, extra):
-        env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb")
+        # The program runs apart from the desktop session of whoever runs the check: its own
+        # display, and no session bus.
+        env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS="disabled:")
         env.update(extra)
         return env
 
