@@ -34,24 +34,45 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name
 
 void TLabel::SetCaption(const UnicodeString& caption) {
   caption_ = caption;
-  auto* label = static_cast<QLabel*>(Widget());
-  label->setText(label_text(caption));
-  if (auto_size_ && !label->wordWrap()) label->resize(label->sizeHint());
+  static_cast<QLabel*>(Widget())->setText(label_text(caption));
+  fit();
 }
 
 void TLabel::SetAutoSize(bool on) {
   auto_size_ = on;
-  if (on) SetCaption(caption_);
+  fit();
 }
 
 bool TLabel::WordWrap() const { return static_cast<QLabel*>(Widget())->wordWrap(); }
-void TLabel::SetWordWrap(bool on) { static_cast<QLabel*>(Widget())->setWordWrap(on); }
+
+void TLabel::SetWordWrap(bool on) {
+  static_cast<QLabel*>(Widget())->setWordWrap(on);
+  fit();
+}
 
 void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
   Qt::Alignment a = Qt::AlignLeft;
   if (alignment == TAlignment::taRightJustify) a = Qt::AlignRight;
   if (alignment == TAlignment::taCenter) a = Qt::AlignHCenter;
   static_cast<QLabel*>(Widget())->setAlignment(a | Qt::AlignTop);
+  fit();
+}
+
+void TLabel::FontChanged() {
+  TControl::FontChanged();
+  fit();
+}
+
+void TLabel::fit() {
+  auto* label = static_cast<QLabel*>(Widget());
+  if (!auto_size_ || label == nullptr || Align() != TAlign::alNone) return;
+  const QRect box = label->geometry();
+  const QSize size = label->wordWrap() ? QSize(box.width(), label->heightForWidth(box.width())) : label->sizeHint();
+  int left = box.left();
+  if (alignment_ == TAlignment::taRightJustify) left = box.right() + 1 - size.width();
+  if (alignment_ == TAlignment::taCenter) left = box.left() + (box.width() - size.width()) / 2;
+  if (QRect(left, box.top(), size.width(), size.height()) != box) SetBounds(left, box.top(), size.width(), size.height());
 }
 
 // ---- TButton ----

@@ -80,6 +80,11 @@ TPageControl::TPageControl(TComponent* owner, TWinControl* parent, const Unicode
   QObject::connect(bar, &QTabBar::currentChanged, bar, [this](int index) {
     if (!InCodeChange()) user_chose_tab(index);
   });
+  // While a page without a tab is active the bar still shows one of its tabs as current, and a
+  // click on that tab changes nothing in the bar: the click itself chooses the tab's page.
+  QObject::connect(bar, &QTabBar::tabBarClicked, bar, [this, bar](int index) {
+    if (index >= 0 && index == bar->currentIndex()) user_chose_tab(index);
+  });
 }
 
 TPageControl::~TPageControl() {

@@ -17,6 +17,11 @@
 class ItemsBridge;
 
 // A caption. `&` marks a mnemonic as on buttons ("&&" shows one "&").
+// While AutoSize (the default) the label takes the size of its caption in its font, whenever the
+// caption, the font, the alignment or the word wrap changes: it never cuts its text. A
+// word-wrapped label keeps its width and takes the height of its lines. It keeps its left edge; a
+// right-aligned one keeps its right edge and a centred one its middle, so that a label placed in a
+// box of its own stays aligned in it.
 class TLabel : public TControl {
  public:
   TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name);
@@ -27,11 +32,18 @@ class TLabel : public TControl {
   bool WordWrap() const;
   void SetWordWrap(bool on);
   enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+  TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
 
+ protected:
+  void FontChanged() override;
+
  private:
+  // Sizes an auto-sized label to its caption.
+  void fit();
   UnicodeString caption_;
   bool auto_size_ = true;
+  TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 
 // A push button. The caption's `&` marks its mnemonic. Enter pressed in its form clicks the

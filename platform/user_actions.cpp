@@ -138,7 +138,11 @@ void UserSelectPage(TPageControl* pages, TTabSheet* page) {
   auto* bar = pages->Widget()->findChild<QTabBar*>();
   if (!bar || !page || !page->TabVisible() || !pages->Enabled()) return;
   for (int i = 0; pages->VisibleTab(i); ++i) {
-    if (pages->VisibleTab(i) == page) bar->setCurrentIndex(i);
+    if (pages->VisibleTab(i) != page) continue;
+    // A click on the tab, as the user makes it.
+    const QPoint at = bar->tabRect(i).center();
+    send_mouse(bar, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send_mouse(bar, QEvent::MouseButtonRelease, at, Qt::NoButton);
   }
 }
 
