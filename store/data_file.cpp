@@ -149,3 +149,10 @@ int64_t store_size(DataHandle handle) {
   if (fstat(fileno(handle), &st) != 0) return 0;
   return static_cast<int64_t>(st.st_size);
 }
+
+StoreImage::StoreImage(DataHandle handle) {
+  if (Image* image = handle == nullptr ? nullptr : images().find(handle)) {
+    size = image->size;
+    data = reinterpret_cast<const uint8_t*>(image->bytes.get());
+  }
+}

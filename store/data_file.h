@@ -41,3 +41,14 @@ bool store_write(DataHandle handle, const void* buf, size_t n);
 
 // The size of the open file in bytes; 0 for an empty handle.
 int64_t store_size(DataHandle handle);
+
+// The bytes of a read-only file held in memory (see store_open), for the searches that probe it
+// many times and read them in place: `data` is nullptr (and `size` 0) for any other handle. The
+// bytes stay valid until the handle is closed.
+struct StoreImage {
+  explicit StoreImage(DataHandle handle);
+  int64_t size = 0;
+  const uint8_t* data = nullptr;
+  // True when the n bytes at `at` lie in the image.
+  bool holds(int64_t at, int64_t n) const { return data != nullptr && at >= 0 && n >= 0 && at + n <= size; }
+};
