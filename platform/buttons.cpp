@@ -23,8 +23,25 @@ QString label_text(const UnicodeString& caption) {
 
 // ---- TLabel ----
 
+namespace {
+// A label's widget, which lets its control fit it before it shows.
+class FittingLabel : public QLabel {
+ public:
+  explicit FittingLabel(TLabel* control) : control_(control) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    control_->FitNow();
+    QLabel::showEvent(event);
+  }
+
+ private:
+  TLabel* control_;
+};
+}  // namespace
+
 TLabel::TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name) : TControl(owner, parent, name) {
-  auto* label = new QLabel;
+  auto* label = new FittingLabel(this);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AttachWidget(label);
@@ -65,8 +82,19 @@ void TLabel::FontChanged() {
 }
 
 void TLabel::fit() {
+  fit_pending_ = true;
+  if (Widget() != nullptr && Widget()->isVisible()) FitNow();
+}
+
+void TLabel::SettleSize() const {
+  if (fit_pending_) const_cast<TLabel*>(this)->FitNow();
+}
+
+void TLabel::FitNow() {
   auto* label = static_cast<QLabel*>(Widget());
-  if (!auto_size_ || label == nullptr || Align() != TAlign::alNone) return;
+  if (!fit_pending_ || label == nullptr) return;
+  fit_pending_ = false;
+  if (!auto_size_ || Align() != TAlign::alNone) return;
   const QRect box = label->geometry();
   const QSize size = label->wordWrap() ? QSize(box.width(), label->heightForWidth(box.width())) : label->sizeHint();
   int left = box.left();

@@ -182,6 +182,9 @@ class TApplication : public TComponent {
     form_created(reference);
   }
 
+  // Shows the main form and paints it at once, handling no input yet (the program shows its main
+  // window as soon as it is ready and makes the windows it opens later while it shows).
+  void ShowMainFormNow();
   // Shows the main form and handles events until the main form closes (or Terminate()).
   void Run();
   // Ends the loop of Run (at once when it is running; Run then does not start it).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/clipboard.h"
 #include "platform/comctrls.h"
@@ -229,6 +230,24 @@ TEST_F(ControlsTest, AClickOnAVisibleTabAlwaysShowsItsPage) {
     UserSelectPage(pages, tab);
     EXPECT_EQ(changes, 1) << "a click on the tab of the page in front changes nothing";
   }
+}
+
+// A page control not on screen gives its bar the tabs only when it shows; its pages lie where they
+// will lie on screen all the same, so a handler may lay out a page of a window not shown yet.
+TEST_F(ControlsTest, PagesLieInPlaceBeforeTheirPageControlShows) {
+  auto* pages = new TPageControl(&form_, &form_, u"PageControl2");
+  pages->SetBounds(0, 0, 300, 200);
+  TTabSheet* first = nullptr;
+  for (const char16_t* caption : {u"辞書検索", u"Collective Search", u"履歴"}) {
+    auto* page = new TTabSheet(&form_, pages, u"ts_page");
+    page->SetCaption(caption);
+    if (first == nullptr) first = page;
+  }
+  const std::vector<int> hidden = {first->Left(), first->Top(), first->Width(), first->Height()};
+  form_.Show();
+  Application->ProcessMessages();
+  EXPECT_EQ((std::vector<int>{first->Left(), first->Top(), first->Width(), first->Height()}), hidden);
+  EXPECT_LT(first->Height(), 200) << "the tabs take their room above the pages";
 }
 
 TEST_F(ControlsTest, CaptionsShowMnemonicsAndPlainText) {
