@@ -1,6 +1,7 @@
 // State of the translation view that the main window holds: the shared page head with its span
-// openers and font-size texts, the sample page built last, and what the detail-page entry points
-// were last asked for.
+// openers and font-size texts, the sentence page built last, the recordings' digit alphabets, the
+// renderings of the headword text read last, and what the detail-page entry points were last asked
+// for.
 #pragma once
 
 #include <cstdint>
