@@ -59,7 +59,7 @@ const std::array<EnKey, 46> kEnKeys = {{
 }};
 
 // Columns: indent in pixels, the keys left to right by their Latin lower character.
-const std::array<EnRow, 4> kEnRows = {{
+const std::array<KeyRow, 4> kEnRows = {{
   {0,  u"1234567890-=\\"},
   {27, u"qwertyuiop[]"},
   {37, u"asdfghjkl;'"},
@@ -169,12 +169,12 @@ const std::array<RuLetter, 33> kRuLetters = {{
   {u"b_r_ja",   u'я', u'Я', u"ya",        "ja"},
 }};
 
-// Columns: first column (from 0), the letters of the row left to right.
-const std::array<RuRow, 4> kRuRows = {{
-  {0, u"абвгдеёжзи"},
-  {0, u"йклмнопрст"},
-  {0, u"уфхцчшщъыь"},
-  {1, u"эюя"},
+// Columns: indent in pixels, the letters of the row left to right.
+const std::array<KeyRow, 4> kRuRows = {{
+  {0,         u"абвгдеёжзи"},
+  {0,         u"йклмнопрст"},
+  {0,         u"уфхцчшщъыь"},
+  {kKeyPitch, u"эюя"},
 }};
 
 // clang-format on
@@ -219,7 +219,8 @@ const RuLetter* ru_letter_of(char16_t c) {
   return row_of(kRuLetters, [](const RuLetter& letter) { return letter.lower; }, c);
 }
 
-TPanel* add_key_panel(TfKeyboard& k, TWinControl* page, const char16_t* name, int left, int top, int width, int height) {
+TPanel* add_key_panel(TfKeyboard& k, TWinControl* page, const char16_t* name, int left, int top, int width,
+                      int height) {
   auto* panel = place<TPanel>(&k, page, name, left, top, width, height);
   panel->SetBevelOuter(TBevelCut::bvNone);
   return panel;

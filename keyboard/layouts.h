@@ -3,14 +3,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
+#include "platform/stdctrls.h"
 #include "platform/strings.h"
 
-class TButton;
-class TPanel;
 class TfKeyboard;
-class TWinControl;
 
 namespace kb_layout {
 
@@ -19,6 +18,9 @@ constexpr int kKeyWidth = 45;
 constexpr int kKeyHeight = 41;
 constexpr int kKeyPitch = 45;
 constexpr int kRowPitch = 41;
+// The "shift" key of the English/Russian and the kana page writes its caption smaller than the
+// page's keys, so that it fits its key.
+constexpr int kShiftFontPx = 19;
 
 // Where a key sits on its page's panel, in pixels.
 struct KeySpot {
@@ -43,13 +45,15 @@ struct EnKey {
 // The 46 character keys in the order of their position numbers (0-9, a-z, then the marks).
 extern const std::array<EnKey, 46> kEnKeys;
 
-// A row of the US keyboard: its indent from the panel's left edge, then its keys by their Latin
-// lower character, left to right.
-struct EnRow {
+// A row of keys: its indent in pixels from the panel's left edge, then its keys by their own
+// character (the one their click passes on), left to right.
+struct KeyRow {
   int indent;
   const char16_t* keys;
 };
-extern const std::array<EnRow, 4> kEnRows;
+
+// The rows of the US keyboard, top to bottom, by the keys' Latin lower character.
+extern const std::array<KeyRow, 4> kEnRows;
 
 // The row of kEnKeys whose Latin lower character is `c`, or nullptr.
 const EnKey* en_key_of(char16_t c);
@@ -105,13 +109,9 @@ struct RuLetter {
 // The 33 letters of the Russian alphabet in alphabetical order.
 extern const std::array<RuLetter, 33> kRuLetters;
 
-// The letters of each row of the page, by their lower-case letter, from the column given (the last
-// row starts right of the "shift" key).
-struct RuRow {
-  int first_column;
-  const char16_t* letters;
-};
-extern const std::array<RuRow, 4> kRuRows;
+// The letter rows of the page, top to bottom, by their lower-case letter (the last row starts
+// right of the "shift" key).
+extern const std::array<KeyRow, 4> kRuRows;
 
 // The spot of cell (column, row), both from 0, of the Russian page.
 KeySpot ru_spot(int column, int row, int cells = 1);
@@ -121,8 +121,8 @@ const RuLetter* ru_letter_of(char16_t c);
 
 // ---- Making keys ------------------------------------------------------------------------------
 
-// Makes the borderless panel `name` that holds a page's keys, at (left, top) of `page`, `width` x `height`
-// pixels.
+// Makes the borderless panel `name` that holds a page's keys, at (left, top) of `page`, `width`
+// by `height` pixels.
 TPanel* add_key_panel(TfKeyboard& k, TWinControl* page, const char16_t* name, int left, int top, int width, int height);
 
 // Makes the key `name` on `panel` of the keyboard at `spot`, 41 pixels high, with its caption and
@@ -133,5 +133,30 @@ TButton* add_key(TfKeyboard& k, TWinControl* panel, const char16_t* name, KeySpo
 // The caption that shows the single character `c`: a lone "&" would mark a mnemonic, so it is
 // doubled.
 UnicodeString key_caption(char16_t c);
+
+// The position of `row` in `table`.
+template <class Row, size_t N>
+size_t position_in(const std::array<Row, N>& table, const Row* row) {
+  return static_cast<size_t>(row - table.data());
+}
+
+// Makes the keys of `rows` on `panel`, the rows 41 pixels apart from the top and the keys of a row
+// 45 pixels apart from its indent. Each character c becomes the key of the table row find(c),
+// named and hinted as that row says and captioned c; the key goes to `keys` at the table row's
+// position, and its click runs put(k, c).
+template <class Row, size_t N>
+void add_key_rows(TfKeyboard& k, TWinControl* panel, std::span<const KeyRow> rows, const std::array<Row, N>& table,
+                  const Row* (*find)(char16_t), void (*put)(TfKeyboard&, char16_t), std::array<TButton*, N>& keys) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    for (int i = 0; rows[r].keys[i] != u'\0'; ++i) {
+      const char16_t c = rows[r].keys[i];
+      const Row* row = find(c);
+      const KeySpot spot = {rows[r].indent + i * kKeyPitch, static_cast<int>(r) * kRowPitch};
+      TButton* key = add_key(k, panel, row->name, spot, key_caption(c), row->hint);
+      key->OnClick = [&k, put, c](TObject*) { put(k, c); };
+      keys[position_in(table, row)] = key;
+    }
+  }
+}
 
 }  // namespace kb_layout

@@ -18,7 +18,6 @@ constexpr int kPanelHeight = 5 * kRowPitch;
 // blank key make row 5.
 constexpr int kBsLeft = 37 + 11 * kKeyPitch;
 constexpr KeySpot kShiftSpot = {0, 3 * kRowPitch, 57};
-constexpr int kShiftFontPx = 19;
 constexpr KeySpot kToggleSpot = {64, 4 * kRowPitch, 81};
 constexpr KeySpot kBlankSpot = {175, 4 * kRowPitch, 225};
 
@@ -42,26 +41,12 @@ void show_state(TfKeyboard& k, EnColumn state) {
   for (size_t i = 0; i < kEnKeys.size(); ++i) k.en_keys[i]->SetCaption(key_caption(kEnKeys[i].cells[state]));
 }
 
-void build_character_keys(TfKeyboard& k) {
-  for (size_t row = 0; row < kEnRows.size(); ++row) {
-    const EnRow& keys = kEnRows[row];
-    for (int i = 0; keys.keys[i] != u'\0'; ++i) {
-      const char16_t c = keys.keys[i];
-      const EnKey* key = en_key_of(c);
-      const KeySpot spot = {keys.indent + i * kKeyPitch, static_cast<int>(row) * kRowPitch};
-      TButton* button = add_key(k, k.p_en, key->name, spot, key_caption(c), key->hint);
-      button->OnClick = [&k, c](TObject*) { kb_e_put(k, c); };
-      k.en_keys[static_cast<size_t>(key - kEnKeys.data())] = button;
-    }
-  }
-  k.b_e_a = k.en_keys[static_cast<size_t>(en_key_of(u'a') - kEnKeys.data())];
-}
-
 }  // namespace
 
 void build_en_page(TfKeyboard& k) {
   k.p_en = add_key_panel(k, k.ts_en, u"p_en", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-  build_character_keys(k);
+  add_key_rows(k, k.p_en, kEnRows, kEnKeys, en_key_of, kb_e_put, k.en_keys);
+  k.b_e_a = k.en_keys[position_in(kEnKeys, en_key_of(u'a'))];
   k.b_e_zbs = add_key(k, k.p_en, u"b_e_zbs", {kBsLeft, 2 * kRowPitch}, u"BS", u"back space");
   k.b_e_shift = add_key(k, k.p_en, u"b_e_shift", kShiftSpot, u"shift", u"", kShiftFontPx);
   k.b_e_zER = add_key(k, k.p_en, u"b_e_zER", kToggleSpot, kToggleLatin);

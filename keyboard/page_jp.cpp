@@ -29,9 +29,9 @@ void build_jp_page(TfKeyboard& k) {
     k.jp_keys[i] = add_key(k, k.p_jp, key.name, kana_spot(key.column, key.row), key_caption(c), key.base_hint);
     k.jp_keys[i]->OnClick = [&k, c](TObject*) { kb_j_put(k, c); };
   }
-  k.b_j_a = k.jp_keys[static_cast<size_t>(kana_key_of(u'あ') - kKanaKeys.data())];
+  k.b_j_a = k.jp_keys[position_in(kKanaKeys, kana_key_of(u'あ'))];
   k.b_j_zbs = add_key(k, k.p_jp, u"b_j_zbs", kana_spot(11, 4), u"BS");
-  k.b_j_shift = add_key(k, k.p_jp, u"b_j_shift", kana_spot(11, 5), u"shift", u"Shift");
+  k.b_j_shift = add_key(k, k.p_jp, u"b_j_shift", kana_spot(11, 5), u"shift", u"Shift", kShiftFontPx);
 }
 
 bool kb_j_base(const TfKeyboard& k) { return k.b_j_a->Caption() == u"あ"; }

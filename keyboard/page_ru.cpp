@@ -16,7 +16,7 @@ constexpr int kPanelHeight = 4 * kRowPitch;
 // The bottom row around the letters э, ю, я: "shift" before them, then the blank (three keys
 // wide), the slash, the hyphen and "BS".
 constexpr int kBottomRow = 3;
-constexpr int kShiftFontPx = 16;
+constexpr int kRuShiftFontPx = 16;
 constexpr int kBlankFontPx = 21;
 
 bool lower_case(const TfKeyboard& k) { return k.b_r_a->Caption() == u"а"; }
@@ -29,27 +29,13 @@ TButton* add_mark_key(TfKeyboard& k, const char16_t* name, int column, int cells
   return key;
 }
 
-void build_letter_keys(TfKeyboard& k) {
-  for (size_t row = 0; row < kRuRows.size(); ++row) {
-    const RuRow& letters = kRuRows[row];
-    for (int i = 0; letters.letters[i] != u'\0'; ++i) {
-      const char16_t c = letters.letters[i];
-      const RuLetter* letter = ru_letter_of(c);
-      const KeySpot spot = ru_spot(letters.first_column + i, static_cast<int>(row));
-      TButton* button = add_key(k, k.p_ru, letter->name, spot, UnicodeString(1, c), letter->hint);
-      button->OnClick = [&k, c](TObject*) { kb_r_put(k, c); };
-      k.ru_letters[static_cast<size_t>(letter - kRuLetters.data())] = button;
-    }
-  }
-  k.b_r_a = k.ru_letters[static_cast<size_t>(ru_letter_of(u'а') - kRuLetters.data())];
-}
-
 }  // namespace
 
 void build_ru_page(TfKeyboard& k) {
   k.p_ru = add_key_panel(k, k.ts_ru, u"p_ru", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-  build_letter_keys(k);
-  k.b_r_shift = add_key(k, k.p_ru, u"b_r_shift", ru_spot(0, kBottomRow), u"shift", u"", kShiftFontPx);
+  add_key_rows(k, k.p_ru, kRuRows, kRuLetters, ru_letter_of, kb_r_put, k.ru_letters);
+  k.b_r_a = k.ru_letters[position_in(kRuLetters, ru_letter_of(u'а'))];
+  k.b_r_shift = add_key(k, k.p_ru, u"b_r_shift", ru_spot(0, kBottomRow), u"shift", u"", kRuShiftFontPx);
   k.b_r_zblank = add_mark_key(k, u"b_r_zblank", 4, 3, u' ', u"", u"blank", kBlankFontPx);
   k.b_r_zslash = add_mark_key(k, u"b_r_zslash", 7, 1, u'/', u"/", u"slash");
   k.b_r_zhyph = add_mark_key(k, u"b_r_zhyph", 8, 1, u'-', u"-", u"hyphen");

@@ -1,7 +1,5 @@
 // The key voices: which recording the hover over a key plays in each page state, through the
 // keyboard's own player (the recording fake), and a recording that cannot be opened.
-#include <algorithm>
-
 #include "platform/mediaplayer.h"
 #include "tests/keyboard/keyboard_fixture.h"
 
@@ -78,9 +76,11 @@ TEST_F(KeyVoices, ARecordingThatCannotBeOpenedIsReportedOncePerFile) {
   hover(u"b_r_b");
   hover(u"b_j_mo");
   EXPECT_EQ(opened().size(), 4u) << "each hover tries the file again";
+  const auto report = [this](const char* routine, const std::string& file) {
+    return Utf8ToUnicode(std::string(routine) + ": File " + voice(file) + " cannot be opened.");
+  };
   EXPECT_EQ(window().dialogs().ShownTexts(),
-            (std::vector<UnicodeString>{u"kb_j_voice: File " + Utf8ToUnicode(voice("jmo.mp3")) + u" cannot be opened.",
-                                        u"kb_r_voice: File " + Utf8ToUnicode(voice("rb.mp3")) + u" cannot be opened."}));
+            (std::vector<UnicodeString>{report("kb_j_voice", "jmo.mp3"), report("kb_r_voice", "rb.mp3")}));
   hover(u"b_j_ka");
   EXPECT_EQ(fake_media::Calls().back(), "play " + voice("jka.mp3")) << "the keyboard's voices go on";
 }

@@ -75,7 +75,8 @@ TEST_F(KeyboardWindow, WindowAndStripInBothDisplayLanguages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.display_mode);
     start(2, c.display_mode);
-    const TControl* controls[] = {k().b_paste, k().cb_voice, k().b_clear, k().b_cancel, k().ts_ru, k().ts_en, k().ts_jp};
+    const TControl* controls[] = {k().b_paste, k().cb_voice, k().b_clear, k().b_cancel,
+                                  k().ts_ru,   k().ts_en,    k().ts_jp};
     for (size_t i = 0; i < std::size(controls); ++i) EXPECT_EQ(controls[i]->Caption(), c.captions[i]);
     EXPECT_EQ(key(u"b_r_a")->Caption(), u"а") << "key captions are the same in both languages";
     EXPECT_EQ(key(u"b_e_zbs")->Caption(), u"BS");

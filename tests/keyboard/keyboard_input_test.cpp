@@ -1,5 +1,8 @@
 // What the keyboard does to the main window's input box (append at the end, backspace, clear,
 // close) and how the window follows the user from page to page.
+#include <algorithm>
+#include <vector>
+
 #include "app/fonts.h"
 #include "platform/user_actions.h"
 #include "tests/keyboard/keyboard_fixture.h"
