@@ -14,7 +14,8 @@ const char* const kSourceFormatHelp = R"(Dictionary source format (UTF-8, one re
 
   Blank lines and lines starting with "#" are skipped. A record is a kind word, then fields
   separated by "|" (so no field holds a "|"); spaces around fields do not count. Fields of the
-  form name=value are options; an option that the kind does not take is refused.
+  form name=value are options. A field beyond those the kind takes, an option that the kind does
+  not take and an option given twice are refused, and so is a translation given twice.
   Russian words carry their stress as an apostrophe (or a combining acute accent) right after the
   stressed vowel; ё needs none. Capitals are written as they are shown.
   A reference to a Russian entry is its text (with or without stress marks, when that is unique)
