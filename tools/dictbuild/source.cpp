@@ -98,7 +98,7 @@ bool parse_line(const std::string& raw, Line& line) {
     if (eq != UnicodeString::npos && is_option_name(Trim(field.substr(0, eq)))) {
       const std::string name = utf8(Trim(field.substr(0, eq)));
       if (!line.options.emplace(name, Trim(field.substr(eq + 1))).second)
-        fail(line, "the option '" + name + "' is given twice");
+        fail(line, "the option " + quote(Utf8ToUnicode(name)) + " is given twice");
     } else {
       line.fields.push_back(field);
     }
@@ -180,7 +180,7 @@ void check_fields(const Line& line) {
   const std::string allowed = std::string(" ") + kind->options + " ";
   for (const auto& [name, value] : line.options)
     if (allowed.find(" " + name + " ") == std::string::npos)
-      fail(line, "'" + line.kind + "' records take no option '" + name + "'");
+      fail(line, "'" + line.kind + "' records take no option " + quote(Utf8ToUnicode(name)));
 }
 
 // The feature characters of the headword record, by position from 1.
