@@ -136,6 +136,7 @@ TEST_F(CommandTest, RefusesABadSourceOrPathNamingItAndChangesNothing) {
       {{}, "prepform 1 | лесу | #5 | x", "{bad}:1: 'prepform' records take 3 fields: 'x' is one too many"},
       {{}, "ending 1 | 4110 у prep=1 voice=2", "{bad}:1: 'voice=2' after an ending is not prep="},
       {{}, "ru ша'р | 11 | note=a | note=b", "{bad}:1: the option 'note' is given twice"},
+      {{}, "affix1 ость | ость", "{bad}:1: 'affix1' records take 1 field: 'ость' is one too many"},
       {{"--fixed", "{dir}/does-not-exist"}, "",
        "Folder {dir}/does-not-exist of the fixed installation files cannot be read."},
       {{"--settings", "{base}/settings.ini"}, "",

@@ -175,8 +175,9 @@ void check_fields(const Line& line) {
     if (line.kind == k.kind) kind = &k;
   if (kind == nullptr) fail(line, "unknown kind of record " + quote(Utf8ToUnicode(line.kind)));
   if (kind->fields != kList && line.fields.size() > kind->fields)
-    fail(line, "'" + line.kind + "' records take " + std::to_string(kind->fields) + " fields: " +
-                   quote(line.fields[kind->fields]) + " is one too many");
+    fail(line, "'" + line.kind + "' records take " + std::to_string(kind->fields) +
+                   (kind->fields == 1 ? " field: " : " fields: ") + quote(line.fields[kind->fields]) +
+                   " is one too many");
   const std::string allowed = std::string(" ") + kind->options + " ";
   for (const auto& [name, value] : line.options)
     if (allowed.find(" " + name + " ") == std::string::npos)
