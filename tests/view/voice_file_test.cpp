@@ -85,10 +85,6 @@ TEST_F(VoiceFileTest, AMissingOrMalformedAlphabetOffersNoRecording) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 TEST(VoiceFileSample, EveryVoicedHeadwordOfTheSampleHasItsRecording) {
   const dictbuild::Dictionary d = dictbuild::sample_dictionary();
   dictbuild::TempInstallation install(d);
