@@ -20,6 +20,16 @@ struct ViewState {
   // first one. The search sets it; the numbering switch bNumDisp rewrites it between its link forms.
   UnicodeString sample_html;
 
+  // The digit alphabets of the recordings' file names (Russian, Japanese); empty when the
+  // installation gives none, and then no recording of that language is offered.
+  UnicodeString voice_digits_ru;
+  UnicodeString voice_digits_jp;
+
+  // The Russian headword that i_mid2tan1 read last, with its stress marks: as HTML, and as rich
+  // text (plain ASCII escapes). Which of the two a call sets depends on its mode.
+  UnicodeString cur_word_html;
+  AnsiString cur_word_rtf;
+
   // The entry whose detail page is shown, left by the detail pages for the word-forms window and
   // the detail commands: 1 for a Japanese entry, 0 for a Russian headword.
   uint8_t cur_is_jp = 0;
