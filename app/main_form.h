@@ -409,6 +409,14 @@ class TfMain : public TForm,
   void b_sepClick(TObject* Sender);
   void UserDic1Click(TObject* Sender);
 
+  // Detail view: result, translation and phrase rows, partner, related-word and full-detail buttons.
+  void lbWordSelectClick(TObject* Sender);
+  void lbWordTransClick(TObject* Sender);
+  void lbWordPhraseClick(TObject* Sender);
+  void b_impf_wordClick(TObject* Sender);
+  void b_tan_genClick(TObject* Sender);
+  void b_detailClick(TObject* Sender);
+
   // Input box, look-ahead, edit commands, history lists.
   void eInputChange(TObject* Sender);
   void eInputKeyUp(TObject* Sender, uint16_t& Key, TShiftState Shift);

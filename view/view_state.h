@@ -1,6 +1,5 @@
 // State of the translation view that the main window holds: the shared page head with its span
-// openers and font-size texts, the sample page built last, and what the detail-page entry points
-// were last asked for.
+// openers and font-size texts, the sample page built last, and the entry whose detail page is shown.
 #pragma once
 
 #include <cstdint>
@@ -54,12 +53,4 @@ struct ViewState {
   int32_t cur_pt_jp_h = 0;
   uint8_t cur_lead_h = 0;
   uint8_t cur_lead_f = 0;
-
-  // What detail_html_ru / detail_html_jp were last asked for (the detail pages come later; until
-  // then these entry points only record the request).
-  int detail_ru_calls = 0;
-  int detail_jp_calls = 0;
-  int32_t detail_last_source = 0;
-  uint8_t detail_last_flag1 = 0;
-  uint8_t detail_last_flag2 = 0;
 };
