@@ -1,5 +1,6 @@
 // State of the translation view that the main window holds: the shared page head with its span
-// openers and font-size texts, the sample page built last, and the entry whose detail page is shown.
+// openers and font-size texts, the sentence page built last, the recordings' digit alphabets, the
+// renderings of the headword text read last, and the entry whose detail page is shown.
 #pragma once
 
 #include <cstdint>

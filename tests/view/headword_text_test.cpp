@@ -238,10 +238,6 @@ TEST_F(HeadwordTextTest, WhatIsNotThereGivesNothing) {
   EXPECT_EQ(m_.cur_word_html, u"");
 }
 
-}  // namespace
-
-namespace {
-
 // The sample dictionary's entries that show the renderings at their edges.
 TEST(HeadwordTextSample, SampleEntriesRender) {
   const dictbuild::Dictionary d = dictbuild::sample_dictionary();

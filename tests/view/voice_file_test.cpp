@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "tests/support/temp_dir.h"
+#include "tools/dictbuild/installation.h"
 
 namespace {
 
@@ -82,6 +83,24 @@ TEST_F(VoiceFileTest, AMissingOrMalformedAlphabetOffersNoRecording) {
     s_voice_file(m_, 7, 1);
     EXPECT_EQ(m_.b_voice->Enabled(), c.japanese) << c.what;
   }
+}
+
+TEST(VoiceFileSample, EveryVoicedHeadwordOfTheSampleHasItsRecording) {
+  const dictbuild::Dictionary d = dictbuild::sample_dictionary();
+  dictbuild::TempInstallation install(d);
+  TfMain m;
+  m.dir_voice_ru = m.dir_voice_jp = install.voice_dir();
+  m.rbRuVoice1->SetChecked(true);
+  voice_digits_load(m);
+  int voiced = 0;
+  for (const dictbuild::RuHeadword& w : d.ru_words) {
+    if (w.voice < 1) continue;
+    ++voiced;
+    s_voice_file(m, w.voice, 0);
+    EXPECT_TRUE(m.b_voice->Enabled()) << UnicodeToUtf8(w.text);
+    EXPECT_TRUE(file_exists(UnicodeToUtf8(m.MediaPlayer1->FileName()))) << UnicodeToUtf8(w.text);
+  }
+  EXPECT_EQ(voiced, 3);
 }
 
 }  // namespace
