@@ -16,7 +16,9 @@ struct ViewState {
   UnicodeString RuSpanOpener;  // "<span lang=RU style='font-size:<size+1>pt;font-family:Arial'>"
   UnicodeString PageHead;      // the head every page begins with
 
-  UnicodeString sample_html;  // the HTML of the sample-sentence page built last
+  // The sentence page of the last Russian sentence search, as written to samp0.htm; empty until the
+  // first one. The search sets it; the numbering switch bNumDisp rewrites it between its link forms.
+  UnicodeString sample_html;
 
   // The entry whose detail page is shown: 1 for a Japanese entry, 0 for a Russian headword, and
   // the Japanese entry's part-of-speech pattern (s_pt_jp). Set by the detail pages.
