@@ -8,8 +8,8 @@
 
 namespace number_test {
 
-// The text of HTML as a reader sees it: tags dropped ("<br>" as a space), "&nbsp;" as a space, runs
-// of spaces as one, no space at either end.
+// The text of HTML as a reader sees it: tags dropped (a line break, cell, row, paragraph or table
+// as a space), "&nbsp;" as a space, runs of spaces as one, no space at either end.
 UnicodeString plain(const UnicodeString& html);
 
 using NumberTest = analysis_test::SampleTest;
