@@ -163,10 +163,12 @@ UnicodeString s_num_conv(TfMain& m, const UnicodeString& text, uint8_t mode) {
 uint8_t s_num_page(TfMain& m, const UnicodeString& text) {
   const UnicodeString body = s_num_conv(m, text, speller_mode::kPage);
   if (body.empty()) return 0;
+  // The page is written first: when it cannot be, the file error ends the call and the window
+  // still says what it showed before.
+  s_samp_page(m, m.PageHead + u"<p class=MsoNormal>" + body + u"</p></body></html>", kDetailPage);
   m.cur_hin_code = u"40";
   m.b_detail->SetEnabled(false);
   m.b_voice->SetEnabled(false);
-  s_samp_page(m, m.PageHead + u"<p class=MsoNormal>" + body + u"</p></body></html>", kDetailPage);
   m.PageControl3->SetActivePage(m.ts_detail);
   return 1;
 }

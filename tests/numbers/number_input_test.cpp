@@ -11,6 +11,7 @@
 #include "numbers/dates.h"
 #include "numbers/number_pages.h"
 #include "numbers/ordinal_readings.h"
+#include "platform/exceptions.h"
 #include "tests/support/golden.h"
 #include "tests/support/test_files.h"
 #include "wordforms/henka_form.h"
@@ -160,6 +161,17 @@ TEST_F(NumberPageTest, TextThatIsNoNumberChangesNothing) {
   m.PageControl3->SetActivePage(m.ts_list);
   for (const char16_t* text : {u"abc", u"12:", u"25:00", u"2000/13/1", u""}) EXPECT_EQ(s_num_page(m, text), 0) << UnicodeToUtf8(text);
   EXPECT_EQ(read_file(page_file()), "before");
+  EXPECT_EQ(m.cur_hin_code, u"11");
+  EXPECT_TRUE(m.b_detail->Enabled());
+  EXPECT_EQ(m.PageControl3->ActivePage(), m.ts_list);
+}
+
+TEST_F(NumberPageTest, APageThatCannotBeWrittenLeavesTheWindowAsItWas) {
+  m.install_dir += "missing/";
+  m.cur_hin_code = u"11";
+  m.b_detail->SetEnabled(true);
+  m.PageControl3->SetActivePage(m.ts_list);
+  EXPECT_THROW(s_num_page(m, u"42"), EFOpenError);
   EXPECT_EQ(m.cur_hin_code, u"11");
   EXPECT_TRUE(m.b_detail->Enabled());
   EXPECT_EQ(m.PageControl3->ActivePage(), m.ts_list);
