@@ -35,10 +35,6 @@ TEST(PageHeadTest, ANewSizeRebuildsEveryText) {
   EXPECT_EQ(m.PageHead.find(u"11pt"), UnicodeString::npos);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(SpanCyrillicTest, PutsEveryOtherRunIntoTheJapaneseSpan) {
   TfMain m;
   m.ud_font_size->SetPosition(10);
