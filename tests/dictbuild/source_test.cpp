@@ -84,10 +84,6 @@ TEST(SourceTest, RefusesALineItCannotReadAndNamesFileAndLine) {
       {"ru сто'л | 1X", "test.txt:1: '1X' is no Russian part-of-speech code"},
       {"ru сто'л | 11 | id=abc", "test.txt:1: id 'abc' is not a number"},
       {"ru сто'л | 11 | id=16777216", "outside"},
-      // A fixed number that another headword or entry holds already names both lines' words.
-      {"ru сто'л | 11 | id=500\nru до'м | 11 | id=500", "test.txt:2: number 500 is already the number of 'сто'л'"},
-      {"ru сто'л | 11 | id=500\nphrase до свида'ния | 81 | id=500", "test.txt:2: number 500 is already the number of 'сто'л'"},
-      {"ru сто'л | 11\nru до'м | 11 | id=100000", "test.txt:2: number 100000 is already the number of 'сто'л'"},
       {"ru сто'л | 11 | live=%", "no feature character"},
       {"ru сто'л | 11\ntr стул | 机 [つくえ]", "test.txt:2: 'стул' names no Russian entry"},
       {"ru за'мок | 11\nru замо'к | 11\ntr замок | 城 [しろ]", "names more than one entry"},

@@ -272,7 +272,6 @@ class Compiler {
         w.live = uint8_t(p + 1);
       }
       check_text(line, [&] { store_russian(w.text, describe("Russian headword", w.text)); });
-      check_number_free(line, w.id);
       const int32_t id = dict_.add(std::move(w));
       name_entry(id, dict_.ru_words.back().text);
       const size_t index = dict_.ru_words.size() - 1;
@@ -289,7 +288,6 @@ class Compiler {
       p.note = option_text(line, "note");
       p.voice = int32_t(option_number(line, "voice", 0x7FFFFFFF));
       p.n_main = uint8_t(option_number(line, "main", 255));
-      check_number_free(line, p.id);
       const int32_t id = dict_.add(std::move(p));
       name_entry(id, field(line, 0, "words"));
       const size_t index = dict_.phrases.size() - 1;
@@ -514,14 +512,6 @@ class Compiler {
       part.code = code;
       return;
     }
-  }
-
-  // Refuses a fixed number that an entry of an earlier line holds already (given there or handed
-  // out to it), naming that entry: the program reaches its fixed words by these numbers.
-  void check_number_free(const Line& line, int32_t id) {
-    const auto it = ru_text_.find(id);
-    if (id != 0 && it != ru_text_.end())
-      fail(line, "number " + std::to_string(id) + " is already the number of '" + utf8(it->second) + "'");
   }
 
   void name_entry(int32_t id, const UnicodeString& text) {
