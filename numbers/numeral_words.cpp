@@ -174,7 +174,7 @@ class RussianNumeral {
         digit_form_ = group_ == 0 ? typed : typed + u"." + digit_form_;
       }
       group_text_.clear();
-      group_form_ = c_ == 0 ? kGenitivePlural : 17 + c_;
+      group_form_ = c_ == 0 ? kGenitivePlural : kCounting + c_;
       spell_group(h, t, u);
       if (!group_text_.empty()) words = group_text_ + u" " + words;
       if (rest.size() < 4) break;
