@@ -1,12 +1,10 @@
 #include "detail_fixture.h"
 
-#include <cstdlib>
-
 #include "app/fonts.h"
 #include "app/small_windows.h"
 #include "search/find.h"
 #include "store/store_state.h"
-#include "tests/support/test_files.h"
+#include "tests/support/golden.h"
 #include "wordforms/henka_form.h"
 
 DetailTest::DetailTest(const std::string& extra) : SampleTest(extra), dict_(sample_dictionary(extra)) {
@@ -66,13 +64,5 @@ bool DetailTest::slots_on_builtin_files() const {
 }
 
 void expect_golden_page(TfMain& m, const std::string& name) {
-  const std::string path = std::string(VIEW_GOLDEN_DIR) + "/" + name;
-  const std::string page = detail_page_file(m);
-  const char* update = std::getenv("VIRELKO_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    write_file(path, page);
-    return;
-  }
-  EXPECT_EQ(page, read_file(path)) << "the detail page differs from " << path
-                                   << " (VIRELKO_UPDATE_GOLDEN=1 rewrites it)";
+  expect_golden(std::string(VIEW_GOLDEN_DIR) + "/" + name, detail_page_file(m));
 }

@@ -32,6 +32,6 @@ class DetailTest : public SampleTest {
   dictbuild::Dictionary dict_;
 };
 
-// Compares the detail page file with the golden page tests/view/golden/<name>; with the environment
-// variable VIRELKO_UPDATE_GOLDEN=1 the golden page is written instead (read it before committing).
+// Compares the detail page file with the golden page tests/view/golden/<name> (expect_golden: with
+// VIRELKO_UPDATE_GOLDEN=1 the golden page is written instead, to be read before it is committed).
 void expect_golden_page(TfMain& m, const std::string& name);
