@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/ui_state.h"
+#include "numbers/number_state.h"
 #include "platform/comctrls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -30,7 +31,8 @@ class TfMain : public TForm,
                public InputState,
                public ViewState,
                public PosCodesState,
-               public AnalysisState {
+               public AnalysisState,
+               public NumberState {
  public:
   explicit TfMain(TComponent* Owner = nullptr);
   ~TfMain() override;
@@ -426,6 +428,9 @@ class TfMain : public TForm,
   void b_clear_ruClick(TObject* Sender);
   void b_clear_jpClick(TObject* Sender);
   void b_clear_yomiClick(TObject* Sender);
+
+  // Result page.
+  void bNumDispClick(TObject* Sender);
 
   // Maintenance page.
   void b_dispClick(TObject* Sender);
