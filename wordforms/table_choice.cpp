@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/main_form.h"
+#include "numbers/number_input.h"
 #include "store/index_table.h"
 #include "view/page_files.h"
 #include "wordforms/form_tables.h"
@@ -90,7 +91,7 @@ UnicodeString table_page(TfMain& m, const HenkaChoice& c) {
     case HenkaTable::jp_bases: return henka_jbase_html(m, c.kind);
     case HenkaTable::jp_grid: return henka_jform_html(m, c.kind);
     case HenkaTable::jp_noun: return henka_jnoun_html(m);
-    case HenkaTable::numbers: break;
+    case HenkaTable::numbers: break;  // a body of the number speller, shown by k_henka_table
   }
   return u"";
 }
@@ -110,7 +111,13 @@ HenkaChoice henka_table_choice(TfMain& m) {
 void k_henka_table(TfHenka& h) {
   TfMain& m = *fMain;
   const HenkaChoice choice = henka_table_choice(m);
-  if (choice.table == HenkaTable::numbers) return;  // the number speller's tables come with its merge
+  if (choice.table == HenkaTable::numbers) {
+    // The tables of the number on the main window's page, not of what the input box holds now.
+    const UnicodeString body = s_num_henka(m, m.num_page_text);
+    if (body.empty()) return;  // the window keeps the page it has
+    s_samp_page(m, m.PageHead + u"<p class=MsoNormal>" + body + u"</p></body></html>", kWordFormPage);
+    return;
+  }
   if (m.cur_is_jp != 0) {
     // The noun line hides b_saisho itself; every other Japanese table offers it, usable.
     h.b_saisho->SetVisible(true);
