@@ -20,6 +20,7 @@ TEST_F(GoldenTest, Tables) {
   const Case cases[] = {
       {u"стол", false, nullptr, 0, "noun_stol.htm"},
       {u"я", false, nullptr, 0, "pronoun_ya.htm"},
+      {u"кто", false, nullptr, 0, "pronoun_kto.htm"},
       {u"хорошо", false, nullptr, 0, "adverb_khorosho.htm"},
       {u"новый", false, nullptr, 0, "adjective_novyj.htm"},
       {u"новый", false, &TfHenka::b_saisho, 1, "superlative_novyj.htm"},
@@ -37,6 +38,7 @@ TEST_F(GoldenTest, Tables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
     search(c.input, c.japanese);
+    EXPECT_TRUE(m.b_henka->Enabled());
     m.b_henka->Click();
     h().FormActivate(&h());
     for (int i = 0; i < c.presses; ++i) (h().*c.then)->Click();
