@@ -132,8 +132,10 @@ void TfHenka::b_closeClick(TObject*) { Close(); }
 
 void TfMain::b_henkaClick(TObject*) {
   TfHenka& h = *fHenka;
-  // A Japanese entry and an adjective of code 21 offer b_saisho; a verb offers its participles.
-  const bool saisho = cur_is_jp != 0 || cur_hin_code == u"21";
+  // A Japanese entry and an adjective of code 21 offer b_saisho; a verb offers its participles. A
+  // number's tables offer neither, whatever entry was shown before the number page.
+  const bool number_page = cur_hin_code == u"40";
+  const bool saisho = !number_page && (cur_is_jp != 0 || cur_hin_code == u"21");
   const bool participles = !saisho && !cur_hin_code.empty() && cur_hin_code[0] == u'3';
   h.b_saisho->SetVisible(saisho);
   for (TButton* b : {h.b_nogen, h.b_noka, h.b_higen, h.b_hika}) b->SetVisible(participles);

@@ -55,6 +55,7 @@ TEST_F(HenkaFormTest, TheWordFormsButtonOffersTheButtonsOfTheHeadword) {
       {0, u"22", false, false},  // the full adjective table, all the same
       {0, u"50", false, false},
       {1, u"33", true, false},
+      {1, u"40", false, false},  // a number page after a Japanese entry
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(UnicodeToUtf8(c.hin) + (c.is_jp ? " japanese" : ""));
