@@ -7,6 +7,7 @@
 #include "app/named_captions.h"
 #include "view/page_files.h"
 #include "wordforms/form_tables.h"
+#include "wordforms/jp_form_common.h"
 #include "wordforms/table_choice.h"
 
 TfHenka* fHenka = nullptr;
@@ -27,11 +28,7 @@ constexpr std::array<NamedText, 7> kRussianCaptions = {{
 // clang-format on
 
 // The Japanese entry patterns whose alternative table has Japanese labels.
-bool has_japanese_label_table(int32_t pattern) {
-  return (pattern >= 201 && pattern <= 299) || (pattern >= 21 && pattern <= 24) || pattern == 26;
-}
-
-bool japanese_adjective_pattern(int32_t pattern) { return (pattern >= 21 && pattern <= 24) || pattern == 26; }
+bool has_japanese_label_table(int32_t pattern) { return jp_auxiliary_class(pattern) || jp_adjective_class(pattern); }
 
 // The captions of b_saisho for a Japanese entry.
 constexpr char16_t kJapaneseLabels[] = u"日本語";
@@ -45,7 +42,7 @@ constexpr int kSuperlativePage = 29;
 // text when there is none (the hidden "日本語" button cannot be pressed).
 UnicodeString japanese_alternative(TfMain& m, TfHenka& h) {
   TButton& b = *h.b_saisho;
-  if (japanese_adjective_pattern(m.cur_pt_jp)) {
+  if (jp_adjective_class(m.cur_pt_jp)) {
     b.SetVisible(false);
     return henka_jform_html(m, 1);
   }

@@ -25,6 +25,12 @@ struct JpEntry {
   int lead_reading = 0;       // cur_lead_f
 };
 
+// The reading classes that choose a Japanese table: the adjective-like classes 21 to 24 and 26 (the
+// form grid with its adjective layout), 25 (the noun line) and the auxiliary verbs 201 to 299.
+constexpr bool jp_adjective_class(int32_t c) { return (c >= 21 && c <= 24) || c == 26; }
+constexpr int32_t kJpNounClass = 25;
+constexpr bool jp_auxiliary_class(int32_t c) { return c >= 201 && c <= 299; }
+
 // The entry from the main window's state. A cur_word without "[" is all written form with an empty
 // reading.
 JpEntry jp_current_entry(TfMain& m);

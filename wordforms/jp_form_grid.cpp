@@ -112,10 +112,6 @@ constexpr size_t kBeforeWordsRow = 4;  // grid row 5
 constexpr size_t kFirstListRow = 4;    // the further rows begin with grid row 5
 constexpr int32_t kVerbTaClass = 23;   // verb + た: the stems come from grid row 4
 
-bool adjective_layout(int32_t reading_class) {
-  return (reading_class >= 21 && reading_class <= 24) || reading_class == 26;
-}
-
 // A cell of the grid: the written and the reading ending, or none (missing cell).
 struct GridCell {
   bool present = false;
@@ -203,7 +199,7 @@ constexpr char16_t kGrey[] = u" bgcolor=#C0C0C0";
 UnicodeString henka_jform_html(TfMain& m, int label_flag) {
   const JpEntry e = jp_current_entry(m);
   const int cw = jp_char_width(page_font_size(m));
-  const Layout layout = adjective_layout(e.reading_class) ? Layout{kAdjectiveCodes, kAdjectiveLabels, true}
+  const Layout layout = jp_adjective_class(e.reading_class) ? Layout{kAdjectiveCodes, kAdjectiveLabels, true}
                                                           : Layout{kVerbCodes, kVerbLabels, false};
   FormGrid g{m, e, layout, label_flag == 1};
   g.fill();

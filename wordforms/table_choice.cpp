@@ -9,6 +9,7 @@
 #include "view/page_files.h"
 #include "wordforms/form_tables.h"
 #include "wordforms/henka_form.h"
+#include "wordforms/jp_form_common.h"
 
 namespace {
 
@@ -49,13 +50,10 @@ bool starts_with(const UnicodeString& code, char16_t c) { return !code.empty() &
 
 HenkaChoice adjective(int kind) { return {HenkaTable::adjective, kind}; }
 
-bool japanese_adjective_class(int32_t c) { return (c >= 21 && c <= 24) || c == 26; }
-bool auxiliary_class(int32_t c) { return c >= 201 && c <= 299; }
-
 HenkaChoice japanese_choice(int32_t reading_class) {
-  if (japanese_adjective_class(reading_class)) return {HenkaTable::jp_grid, 0};
-  if (reading_class == 25) return {HenkaTable::jp_noun};
-  if (auxiliary_class(reading_class)) return {HenkaTable::jp_bases, 0};
+  if (jp_adjective_class(reading_class)) return {HenkaTable::jp_grid, 0};
+  if (reading_class == kJpNounClass) return {HenkaTable::jp_noun};
+  if (jp_auxiliary_class(reading_class)) return {HenkaTable::jp_bases, 0};
   return {HenkaTable::jp_verb};
 }
 

@@ -2,6 +2,7 @@
 // participles and gerunds, one table each.
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "app/main_form.h"
 #include "wordforms/form_tables.h"
@@ -18,12 +19,22 @@ constexpr int kSeparatorWidth = 2;  // ", " between two variants
 // The codes of the cells: form type in bits 8 to 11 (2 present, 3 past, 4 imperative, 5 to 8 the
 // participles, 9 to 11 the gerunds, 12 the hortative), person in bits 6 and 7, number or gender
 // group in bits 3 to 5.
-constexpr int32_t kPresentSingular[] = {584, 648, 712};  // 1st, 2nd, 3rd person
-constexpr int32_t kPresentPlural[]   = {592, 656, 720};
-constexpr int32_t kPast[]            = {800, 808, 816, 824};  // masculine, feminine, neuter, plural
-constexpr int32_t kImperative[]      = {1032, 1040, 3072};    // singular, plural, hortative
-constexpr int32_t kPresentGerund     = 2304;
-constexpr int32_t kPastGerunds[]     = {2560, 2816};          // past gerund, second past gerund
+// The columns of each table: label, and the codes of its cells top to bottom (0: no more).
+struct FormColumn { const char16_t* label; std::array<int32_t, 3> codes; };
+constexpr FormColumn kPresent[] = {
+  {u"&nbsp;単数", {584, 648, 712}},  // 1st, 2nd, 3rd person
+  {u"&nbsp;複数", {592, 656, 720}},
+};
+constexpr FormColumn kPast[] = {
+  {u"男性単数", {800}}, {u"女性単数", {808}}, {u"中性単数", {816}}, {u"&nbsp;複数", {824}},
+};
+constexpr FormColumn kImperative[] = {
+  {u"&nbsp;単数", {1032}}, {u"&nbsp;複数", {1040}}, {u"勧誘形", {3072}},  // the last: hortative
+};
+constexpr FormColumn kGerunds[] = {
+  {u"&nbsp;現在", {2304}},        // present gerund
+  {u"&nbsp;過去", {2560, 2816}},  // past gerund, second past gerund
+};
 
 // The participles: the masculine nominative code and the button that opens the declension.
 struct Participle { int32_t code; TButton* TfHenka::*button; };
@@ -44,10 +55,14 @@ struct VerbPage {
 
   UnicodeString label(const char16_t* text) const { return ru_label(word.m, text); }
 
-  RuColumn column(const char16_t* label_text, std::span<const int32_t> codes) const {
-    RuColumn c{label(label_text)};
-    for (int32_t code : codes) c.cells.push_back(ru_cell(word, code, {kSeparatorWidth}));
-    return c;
+  std::vector<RuColumn> columns(std::span<const FormColumn> layout) const {
+    std::vector<RuColumn> result;
+    for (const FormColumn& f : layout) {
+      RuColumn& c = result.emplace_back(label(f.label));
+      for (int32_t code : f.codes)
+        if (code != 0) c.cells.push_back(ru_cell(word, code, {kSeparatorWidth}));
+    }
+    return result;
   }
 
   // The cell of a participle; whether the verb has it switches its button.
@@ -64,43 +79,33 @@ struct VerbPage {
   }
 
   UnicodeString present() {
-    std::vector<RuColumn> columns{column(u"&nbsp;単数", kPresentSingular), column(u"&nbsp;複数", kPresentPlural)};
+    std::vector<RuColumn> cols = columns(kPresent);
     const std::array<UnicodeString, 3> rows{label(u"一人称"), label(u"二人称"), label(u"三人称")};
-    const int width = measure(columns);
-    return ru_grid_table(width, label_width, label(u"現在形"), rows, columns);
+    const int width = measure(cols);
+    return ru_grid_table(width, label_width, label(u"現在形"), rows, cols);
   }
 
-  UnicodeString one_row_table(const char16_t* corner, std::vector<RuColumn> columns) {
-    const int width = measure(columns);
-    return u"<p> </p>" + ru_spanned_table(width, label_width, label(corner), columns);
-  }
-
-  UnicodeString past() {
-    return one_row_table(u"過去形", {column(u"男性単数", {&kPast[0], 1}), column(u"女性単数", {&kPast[1], 1}),
-                                      column(u"中性単数", {&kPast[2], 1}), column(u"&nbsp;複数", {&kPast[3], 1})});
-  }
-
-  UnicodeString imperative() {
-    return one_row_table(u"命令形", {column(u"&nbsp;単数", {&kImperative[0], 1}),
-                                      column(u"&nbsp;複数", {&kImperative[1], 1}),
-                                      column(u"勧誘形", {&kImperative[2], 1})});
+  UnicodeString one_row_table(const char16_t* corner, std::span<const FormColumn> layout) {
+    std::vector<RuColumn> cols = columns(layout);
+    const int width = measure(cols);
+    return u"<p> </p>" + ru_spanned_table(width, label_width, label(corner), cols);
   }
 
   UnicodeString participles() {
-    std::vector<RuColumn> columns{{label(u"&nbsp;現在")}, {label(u"&nbsp;過去")}};
-    columns[0].cells = {participle(kActivePresent), participle(kPassivePresent)};
-    columns[1].cells = {participle(kActivePast), participle(kPassivePast)};
+    std::vector<RuColumn> cols{{label(u"&nbsp;現在")}, {label(u"&nbsp;過去")}};
+    cols[0].cells = {participle(kActivePresent), participle(kPassivePresent)};
+    cols[1].cells = {participle(kActivePast), participle(kPassivePast)};
     const std::array<UnicodeString, 2> rows{label(u"能動形動詞"), label(u"被動形動詞")};
-    const int width = measure(columns);
-    return u"<p> </p>" + ru_grid_table(width, label_width, label(u"形動詞"), rows, columns);
+    const int width = measure(cols);
+    return u"<p> </p>" + ru_grid_table(width, label_width, label(u"形動詞"), rows, cols);
   }
 
   // The present column is measured on the present gerund alone; the filler below it is added after.
   UnicodeString gerunds() {
-    std::vector<RuColumn> columns{column(u"&nbsp;現在", {&kPresentGerund, 1}), column(u"&nbsp;過去", kPastGerunds)};
-    const int width = measure(columns);
-    columns[0].cells.push_back({kGerundFiller});
-    return u"<p> </p>" + ru_spanned_table(width, label_width, label(u"副動詞"), columns);
+    std::vector<RuColumn> cols = columns(kGerunds);
+    const int width = measure(cols);
+    cols[0].cells.push_back({kGerundFiller});
+    return u"<p> </p>" + ru_spanned_table(width, label_width, label(u"副動詞"), cols);
   }
 };
 
@@ -113,8 +118,8 @@ UnicodeString henka_verb_html(TfMain& m, int32_t mid, int32_t cap_mask) {
 
   UnicodeString page = m.PageHead;
   page += t.present();
-  page += t.past();
-  page += t.imperative();
+  page += t.one_row_table(u"過去形", kPast);
+  page += t.one_row_table(u"命令形", kImperative);
   page += t.participles();
   page += t.gerunds();
   page += u"</body></html>";

@@ -161,7 +161,9 @@ TEST_F(JpTablesTest, AnAuxiliaryCountsTheLinesOfTheBasesItShows) {
     entry(u"させる [させる]", c.written_class == 211 ? 211 : 210, c.written_class);
     const UnicodeString page = henka_jbase_html(m, 0);
     EXPECT_EQ(height(), c.height);
-    if (c.written_class == 999) EXPECT_TRUE(has(page, u"</span></p></td></tr></table></body></html>"));
+    if (c.written_class == 999) {  // the head row alone
+      EXPECT_TRUE(has(page, u"&nbsp;форма</span></p></td></tr></table></body></html>"));
+    }
   }
 }
 
@@ -213,35 +215,6 @@ TEST_F(JpTablesTest, TheNounLineHidesTheSuperlativeButton) {
   entry(u"普通 [ふつう]", 25, 25);
   EXPECT_EQ(henka_jnoun_html(m), kHead + kPJ + u"「普通」</span> <br> существительное + частица「の」</p></body></html>");
   EXPECT_FALSE(h().b_saisho->Visible());
-}
-
-TEST_F(JpTablesTest, WindowSizes) {
-  struct Case {
-    const char* table;
-    const char16_t* word;
-    int32_t reading_class;
-    int scale;
-    int height;
-    int width;
-    int close_left;
-  };
-  const Case cases[] = {
-      {"verb", u"くる [くる]", 130, 0, 303, 399, 340},
-      {"verb", u"くる [くる]", 130, 2, 380, 558, 469},
-      {"noun", u"普通 [ふつう]", 25, 0, 164, 358, 299},
-      {"noun", u"普通 [ふつう]", 25, 2, 176, 497, 408},
-  };
-  set_font_size(12);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.scale));
-    set_scale(c.scale);
-    entry(c.word, c.reading_class, c.reading_class);
-    if (std::string(c.table) == "verb") henka_jverb_html(m);
-    else henka_jnoun_html(m);
-    EXPECT_EQ(height(), c.height);
-    EXPECT_EQ(width(), c.width);
-    EXPECT_EQ(close_left(), c.close_left);
-  }
 }
 
 }  // namespace

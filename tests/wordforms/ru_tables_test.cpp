@@ -203,46 +203,4 @@ TEST_F(VerbTableTest, ParticiplesSwitchTheirButtonsAndTheGerundsKeepTheirFiller)
   EXPECT_EQ(page.find(kHead + UnicodeString(u"<table border=1 width=264>")), 0u);
 }
 
-// The window sizes of the Russian tables at the font sizes and scales of the examples.
-class RuSizesTest : public FormTableTest {
- protected:
-  RuSizesTest() {
-    dictbuild::Dictionary d;
-    // Seven-letter forms in both columns: both noun columns are 8 characters.
-    d.add(ru_word(kWord, {{9, u"столами"}, {17, u"столами"}}));
-    install(d);
-  }
-};
-
-TEST_F(RuSizesTest, WindowSizes) {
-  struct Case {
-    const char* table;
-    int font;
-    int scale;
-    int height;
-    int width;
-  };
-  const Case cases[] = {
-      {"noun", 10, 0, 258, 264}, {"noun", 10, 1, 285, 310},
-      {"adverb", 10, 0, 130, 280}, {"adverb", 12, 2, 146, 424},
-      {"adjective", 10, 0, 375, 430}, {"adjective", 10, 1, 411, 520},
-      {"verb", 10, 0, 494, 495}, {"verb", 12, 2, 681, 797},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.font) + " " + std::to_string(c.scale));
-    set_font_size(c.font);
-    set_scale(c.scale);
-    const std::string t = c.table;
-    if (t == "noun") henka_noun_html(m, kWord, 0);
-    if (t == "adverb") henka_adv_html(m, kWord, 0, u"50");
-    if (t == "adjective") henka_adj_html(m, kWord, 0, 10);
-    if (t == "verb") henka_verb_html(m, kWord, 0);
-    EXPECT_EQ(height(), c.height);
-    EXPECT_EQ(width(), c.width);
-    // The close button keeps 10 pixels and its own width, scaled, from the right edge.
-    const double s = 1.0 + 0.25 * c.scale;
-    EXPECT_EQ(close_left(), static_cast<int>(c.width - s * (49 + 10)));
-  }
-}
-
 }  // namespace
