@@ -21,6 +21,8 @@ bool IsValidUtf8(std::string_view bytes);
 
 // Legacy code pages through iconv (names as iconv knows them, e.g. "CP932", "CP1251").
 // Bytes that cannot be converted become U+FFFD (decode) or '?' (encode).
+// The legacy 8-bit code page of text files written by older installations (a Japanese system's).
+inline constexpr const char* kLegacyCodePage = "CP932";
 UnicodeString DecodeCodePage(std::string_view bytes, const char* code_page);
 std::string EncodeCodePage(std::u16string_view text, const char* code_page);
 

@@ -22,6 +22,8 @@ struct ViewState {
   // the Japanese entry's part-of-speech pattern (s_pt_jp). Set by the detail pages.
   uint8_t cur_is_jp = 0;
   int32_t cur_pt_jp = 0;
+  // The base form of the headword whose detail page is shown (the tutor's Add takes it).
+  UnicodeString base_word;
 
   // What detail_html_ru / detail_html_jp were last asked for (the detail pages come later; until
   // then these entry points only record the request).

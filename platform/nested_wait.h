@@ -1,0 +1,23 @@
+// Waiting inside a handler without blocking the window: a nested event loop that handles
+// everything but the user's input (timers, repaints, the player, other windows' messages) until a
+// condition holds. The user's clicks and keys wait in the queue and are handled after the handler
+// that waits has returned.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Why a wait ended.
+enum class WaitEnd {
+  kDone,    // the condition held
+  kCapped,  // the time limit passed on the monotonic clock first
+  kQuit,    // the program is closing: the handler should end its work and return
+};
+
+// Runs the nested loop until `done()` is true (checked at once, then every few milliseconds), or
+// `cap_ms` have passed on the monotonic clock. Returns at once with kQuit while a close of the
+// main window waits for the handler to return.
+WaitEnd WaitWithEvents(const std::function<bool()>& done, int64_t cap_ms);
+
+// True while a WaitWithEvents runs.
+bool InNestedWait();
