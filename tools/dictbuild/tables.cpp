@@ -47,18 +47,16 @@ std::vector<Record> put_table(Bytes& out, std::vector<Record> records, size_t ke
   return records;
 }
 
-bool has_duplicate_key(const std::vector<Record>& records, size_t key_fields, size_t& first) {
+std::optional<DuplicateKey> find_duplicate_key(const std::vector<Record>& records, size_t key_fields) {
   std::vector<size_t> order(records.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return key_less(records[a], records[b], key_fields); });
   for (size_t i = 1; i < order.size(); ++i) {
-    if (key_equal(records[order[i - 1]], records[order[i]], key_fields)) {
-      first = order[i];
-      return true;
-    }
+    // The sort is stable, so of two equal keys the one earlier in the list comes first.
+    if (key_equal(records[order[i - 1]], records[order[i]], key_fields)) return DuplicateKey{order[i - 1], order[i]};
   }
-  return false;
+  return std::nullopt;
 }
 
 int32_t TextStore::add(const std::string& codes) {
