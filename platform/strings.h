@@ -36,6 +36,10 @@ int StrToInt(const UnicodeString& text);
 // As StrToInt, but gives `fallback` instead of raising.
 int StrToIntDef(const UnicodeString& text, int fallback);
 
+// True when `text` begins / ends with `sub` (case-sensitive; an empty `sub` always matches).
+bool StartsStr(const UnicodeString& sub, const UnicodeString& text);
+bool EndsStr(const UnicodeString& sub, const UnicodeString& text);
+
 // Removes characters <= U+0020 from both ends / the start / the end.
 UnicodeString Trim(const UnicodeString& text);
 UnicodeString TrimLeft(const UnicodeString& text);

@@ -160,7 +160,7 @@ int32_t t_item_click(TfTutor& t) {
 }
 
 UnicodeString t_lookup_query(const UnicodeString& item_text) {
-  const UnicodeString q = Trim(item_text.size() > 2 ? item_text.substr(2) : UnicodeString());
+  const UnicodeString q = Trim(t_item_body(item_text));
   const size_t open = q.find(u'(');
   if (open == UnicodeString::npos) return q;
   const size_t close = q.find(u')');
@@ -250,8 +250,7 @@ void TfMain::b_tutorClick(TObject*) {
   ExerciseFeed feed(*this);
   const int32_t index = t_next_item(t, -1);
   if (index < 0) return;
-  const UnicodeString item = t_item_text(t, id, index);
-  eInput->SetText(item.size() > 2 ? item.substr(2) : UnicodeString());
+  eInput->SetText(t_item_body(t_item_text(t, id, index)));
   s_assist_show(*this, false);
   if (rbExerciseSound0->Checked()) return;
   if (t_find_sound(*this)) {

@@ -117,10 +117,6 @@ void replace_caption_end(TButton* button, size_t drop, const UnicodeString& end)
   button->SetCaption(caption.substr(0, caption.size() >= drop ? caption.size() - drop : 0) + end);
 }
 
-bool ends_with(const UnicodeString& text, const UnicodeString& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 void t_snd_stop(TfTutor& t) {
@@ -130,7 +126,7 @@ void t_snd_stop(TfTutor& t) {
 }
 
 void TfTutor::b_snd_startClick(TObject*) {
-  if (!ends_with(b_snd_start->Caption(), kStart)) {
+  if (!EndsStr(kStart, b_snd_start->Caption())) {
     t_snd_stop(*this);
     return;
   }

@@ -9,14 +9,9 @@
 
 namespace {
 
-constexpr char16_t kMarked[] = u"* ";
 constexpr char16_t kUnmarked[] = u"  ";
 // Line breaks that an item may hold are removed, up to this many, as everywhere in the lists.
 constexpr int kMaxLineBreaks = 10;
-
-bool starts_with(const UnicodeString& text, const char16_t* prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
 
 // The level of a one-character list id "0" .. "4", or -1 for a phrasebook id.
 int level_of(const UnicodeString& id) {
@@ -50,11 +45,11 @@ int32_t join_and_count(TfTutor& t, const UnicodeString& id) {
   int i = 0;
   while (i < lines.Count()) {
     const UnicodeString line = lines[i];
-    if (starts_with(line, kMarked)) {
+    if (t_is_marked(line)) {
       ++marked;
-    } else if (i > 0 && user_list && !starts_with(line, kUnmarked)) {
+    } else if (i > 0 && user_list && !StartsStr(kUnmarked, line)) {
       const UnicodeString& before = lines[i - 1];
-      const UnicodeString joined = before.substr(0, 2) + Trim(before.size() > 2 ? before.substr(2) : u"") + line;
+      const UnicodeString joined = before.substr(0, 2) + Trim(t_item_body(before)) + line;
       lines.SetStrings(i - 1, replace_line_breaks(*fMain, joined, u"", kMaxLineBreaks));
       lines.Delete(i);
       continue;
@@ -73,7 +68,11 @@ TListBox* t_list(TfTutor& t, const UnicodeString& id) {
 
 UnicodeString t_current_id(TfTutor& t) { return t.l_former->Caption(); }
 
-bool t_is_contents(const UnicodeString& id) { return !id.empty() && id[0] == u'5'; }
+bool t_is_contents(const UnicodeString& id) { return StartsStr(u"5", id); }
+
+bool t_is_marked(const UnicodeString& line) { return StartsStr(u"* ", line); }
+
+UnicodeString t_item_body(const UnicodeString& line) { return line.size() > 2 ? line.substr(2) : UnicodeString(); }
 
 UnicodeString t_item_text(TfTutor& t, const UnicodeString& id, int32_t index) {
   const TStrings& lines = t_list(t, id)->Items();

@@ -19,6 +19,11 @@ TListBox* t_list(TfTutor& t, const UnicodeString& id);
 UnicodeString t_current_id(TfTutor& t);
 // True for the id of a phrasebook table of contents (it begins with "5").
 bool t_is_contents(const UnicodeString& id);
+// True for a line that counts as marked: it begins with "* ". (The commands that toggle a mark
+// look at the first character only.)
+bool t_is_marked(const UnicodeString& line);
+// The item's text: the line after its two-character mark.
+UnicodeString t_item_body(const UnicodeString& line);
 
 // Line `index` (from 0) of the list `id`; an empty text for a line that does not exist.
 UnicodeString t_item_text(TfTutor& t, const UnicodeString& id, int32_t index);

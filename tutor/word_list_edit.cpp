@@ -16,14 +16,7 @@ constexpr char16_t kViwTxtFilter[] = u"Virelko User Word List (*.viw)|*.viw|Text
 constexpr char16_t kUserList[] = u"4";
 constexpr int kMaxLineBreaks = 10;
 
-bool ends_with(const UnicodeString& text, const UnicodeString& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 bool maintenance_mode() { return fMain->rbMainte1->Checked(); }
-
-// The item's text without its mark.
-UnicodeString text_of(const UnicodeString& line) { return line.size() > 2 ? line.substr(2) : UnicodeString(); }
 
 // A text as Add compares it: one line, trimmed.
 UnicodeString one_line(const UnicodeString& text) {
@@ -40,7 +33,7 @@ UnicodeString word_to_add() {
 
 int32_t count_marked(const TStrings& lines) {
   int32_t marked = 0;
-  for (int i = 0; i < lines.Count(); ++i) marked += lines[i].rfind(u"* ", 0) == 0 ? 1 : 0;
+  for (int i = 0; i < lines.Count(); ++i) marked += t_is_marked(lines[i]) ? 1 : 0;
   return marked;
 }
 
@@ -67,8 +60,8 @@ void user_list_replaced(TfTutor& t) {
 }  // namespace
 
 UnicodeString t_viw_name(const UnicodeString& chosen) {
-  if (ends_with(chosen, u".viw")) return chosen;
-  return chosen + (ends_with(chosen, u".") ? u"viw" : u".viw");
+  if (EndsStr(u".viw", chosen)) return chosen;
+  return chosen + (EndsStr(u".", chosen) ? u"viw" : u".viw");
 }
 
 void TfTutor::b_addClick(TObject*) {
@@ -76,7 +69,7 @@ void TfTutor::b_addClick(TObject*) {
   if (w.empty()) return;
   TStrings& lines = lbLevel4->Items();
   for (int i = 0; i < lines.Count(); ++i) {
-    if (one_line(text_of(lines[i])) == w) {
+    if (one_line(t_item_body(lines[i])) == w) {
       lbLevel4->SetItemIndex(i);
       return;
     }
@@ -96,7 +89,7 @@ void TfTutor::b_delClick(TObject*) {
     deleted = lbLevel4->ItemIndex();
   }
   if (deleted >= 0) {
-    const bool was_marked = lines[deleted].rfind(u"* ", 0) == 0;
+    const bool was_marked = t_is_marked(lines[deleted]);
     lines.Delete(deleted);
     if (lines.Count() > 0) lbLevel4->SetItemIndex(std::min(deleted, lines.Count() - 1));
     if (was_marked) l_mark->SetCaption(IntToStr(t_marked_count(*this) - 1));
@@ -111,7 +104,7 @@ void TfTutor::b_markClick(TObject*) {
   if (t_total_count(*this) == 0 || index < 0) return;
   const UnicodeString line = t_item_text(*this, id, index);
   const bool marked = !line.empty() && line[0] == u'*';
-  t_set_item(*this, id, index, (marked ? u"  " : u"* ") + text_of(line));
+  t_set_item(*this, id, index, (marked ? u"  " : u"* ") + t_item_body(line));
   l_mark->SetCaption(IntToStr(t_marked_count(*this) + (marked ? -1 : 1)));
   c_list_chg = 1;
   if (id == kUserList) fMain->ul_change = 1;
@@ -129,8 +122,8 @@ void t_mark_all(TfTutor& t, int set) {
   for (int32_t i = 0; i < count; ++i) {
     const UnicodeString line = t_item_text(t, id, i);
     const char16_t first = line.empty() ? u'\0' : line[0];
-    if (set == 1 && first == u' ') t_set_item(t, id, i, u"* " + text_of(line));
-    if (set == 0 && first == u'*') t_set_item(t, id, i, u"  " + text_of(line));
+    if (set == 1 && first == u' ') t_set_item(t, id, i, u"* " + t_item_body(line));
+    if (set == 0 && first == u'*') t_set_item(t, id, i, u"  " + t_item_body(line));
   }
   t.l_mark->SetCaption(IntToStr(set == 1 ? n : 0));
   t.c_list_chg = 1;
@@ -144,7 +137,7 @@ void TfTutor::b_sortClick(TObject*) {
   TStrings& lines = lbLevel4->Items();
   // A marked line takes its mark at the end while sorting, so that every line sorts by its text.
   for (int i = 0; i < lines.Count(); ++i) {
-    if (lines[i].rfind(u"* ", 0) == 0) lines.SetStrings(i, u"  " + text_of(lines[i]) + u"*");
+    if (t_is_marked(lines[i])) lines.SetStrings(i, u"  " + t_item_body(lines[i]) + u"*");
   }
   lines.Sort();
   lbLevel4->SetItemIndex(-1);
@@ -183,7 +176,7 @@ void TfTutor::b_loadClick(TObject*) {
   TStringList read;
   // A file that cannot be read raises its open error here: the list and ul_file stay as they were.
   const TEncoding encoding = read.LoadFromFileAsWritten(UnicodeToUtf8(path), kLegacyCodePage);
-  if (maintenance_mode() && ends_with(path, u".txt")) {
+  if (maintenance_mode() && EndsStr(u".txt", path)) {
     for (int i = 0; i < read.Count(); ++i) read.SetStrings(i, u"  " + read[i]);
   }
   lbLevel4->Items().Assign(read);
