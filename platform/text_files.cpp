@@ -119,8 +119,10 @@ TEncoding TStrings::LoadFromFileAsWritten(const std::string& path, const std::st
   if (bom == Bom::Utf16Le) encoding = TEncoding::Unicode();
   if (bom == Bom::Utf16Be) encoding = TEncoding::BigEndianUnicode();
   if (bom == Bom::None && IsValidUtf8(bytes)) encoding = TEncoding::UTF8NoBOM();
+  // A marked file is read by its mark, bad bytes and all: a list must never come back empty
+  // because one line is damaged.
   bool valid = true;
-  SetText(decode_file(bytes, encoding, valid));
+  SetText(decode_file(bytes, bom == Bom::None ? encoding : TEncoding::Default(), valid));
   return encoding;
 }
 

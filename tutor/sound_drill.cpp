@@ -80,8 +80,10 @@ std::vector<UnicodeString> translations_shown(TfMain& m) {
 // this search offered a sound. With the look-ahead off nothing else would switch the input mode.
 bool drill_search(TfMain& m, const UnicodeString& text) {
   m.eInput->SetText(text);
-  (holds_russian_letter(m, text) ? m.rbInputMode0 : m.rbInputMode1)->SetChecked(true);
-  s_font_input(m);
+  if (!text.empty()) {
+    (holds_russian_letter(m, text) ? m.rbInputMode0 : m.rbInputMode1)->SetChecked(true);
+    s_font_input(m);
+  }
   return t_find_sound(m);
 }
 
