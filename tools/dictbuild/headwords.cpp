@@ -89,7 +89,8 @@ void check_ru_numbers(const Dictionary& d) {
   }
 }
 
-// The 49-byte d1_0 record of a headword; its text, note and reading go into their stores.
+}  // namespace
+
 Record headword_record(Compilation& c, const RuHeadword& w) {
   const std::string entry = ru_entry(w);
   const StoredRussian s = store_russian(w.text, entry);
@@ -111,6 +112,8 @@ Record headword_record(Compilation& c, const RuHeadword& w) {
           {uint32_t(w.voice), 4},
           {uint32_t(c.ru_reading_number(w.reading, entry)), 4}};
 }
+
+namespace {
 
 // The stored forms of one headword, its dictionary form added when no form of that code is listed.
 std::vector<RuForm> forms_of(const RuHeadword& w) {
@@ -166,36 +169,50 @@ uint32_t part_text(Compilation& c, const PhrasePart& part, const std::string& en
   return uint32_t(c.word_number(s));
 }
 
+}  // namespace
+
+Record phrase_header(Compilation& c, const RuPhrase& p) {
+  const std::string entry = phrase_entry(p);
+  if (p.parts.empty() || p.parts.size() > kMaxParts)
+    throw BuildError(entry + ": " + std::to_string(p.parts.size()) + " parts (1 to 50 are allowed)");
+  return {{uint32_t(p.id), 4},
+          {p.pos, 1},
+          {p.hyphenated ? 1u : 0u, 1},
+          {p.n_main, 1},
+          {uint32_t(p.abbrev_of), 4},
+          {uint32_t(c.note_number(p.note, entry)), 4},
+          {uint32_t(p.parts.size()), 1},
+          {uint32_t(c.ru_reading_number(p.reading, entry)), 4},
+          {uint32_t(p.voice), 4}};
+}
+
+std::vector<Record> phrase_part_records(Compilation& c, const RuPhrase& p) {
+  const std::string entry = phrase_entry(p);
+  std::vector<Record> parts;
+  for (size_t k = 0; k < p.parts.size(); ++k) {
+    const PhrasePart& part = p.parts[k];
+    StoredRussian s;
+    const uint32_t text = part_text(c, part, entry + " part " + std::to_string(k + 1), s);
+    parts.push_back({{uint32_t(p.id), 4},
+                     {uint32_t(k + 1), 1},
+                     {text, 4},
+                     {uint32_t(part.headword), 4},
+                     {uint32_t(s.capitals), 4},
+                     {part.code, 2},
+                     {s.stress1, 1},
+                     {s.stress2, 1}});
+  }
+  return parts;
+}
+
+namespace {
+
 // d1b_0 (headers), d1c_0 (parts), d1c_2 (parts by headword) and d1c_3 (parts by word text).
-// Refuses an entry without parts or with more than the readers hold.
 void compile_phrases(Compilation& c) {
   std::vector<Record> headers, parts;
   for (const auto& p : c.dict.phrases) {
-    const std::string entry = phrase_entry(p);
-    if (p.parts.empty() || p.parts.size() > kMaxParts)
-      throw BuildError(entry + ": " + std::to_string(p.parts.size()) + " parts (1 to 50 are allowed)");
-    headers.push_back({{uint32_t(p.id), 4},
-                       {p.pos, 1},
-                       {p.hyphenated ? 1u : 0u, 1},
-                       {p.n_main, 1},
-                       {uint32_t(p.abbrev_of), 4},
-                       {uint32_t(c.note_number(p.note, entry)), 4},
-                       {uint32_t(p.parts.size()), 1},
-                       {uint32_t(c.ru_reading_number(p.reading, entry)), 4},
-                       {uint32_t(p.voice), 4}});
-    for (size_t k = 0; k < p.parts.size(); ++k) {
-      const PhrasePart& part = p.parts[k];
-      StoredRussian s;
-      const uint32_t text = part_text(c, part, entry + " part " + std::to_string(k + 1), s);
-      parts.push_back({{uint32_t(p.id), 4},
-                       {uint32_t(k + 1), 1},
-                       {text, 4},
-                       {uint32_t(part.headword), 4},
-                       {uint32_t(s.capitals), 4},
-                       {part.code, 2},
-                       {s.stress1, 1},
-                       {s.stress2, 1}});
-    }
+    headers.push_back(phrase_header(c, p));
+    for (Record& r : phrase_part_records(c, p)) parts.push_back(std::move(r));
   }
   put_table(c.files["d1b_0"], headers, 1);
   parts = put_table(c.files["d1c_0"], parts, 2);

@@ -38,6 +38,13 @@ void Bytes::put(uint32_t value, int width) {
   data_.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(width));
 }
 
+void Bytes::put_at(int32_t offset, uint32_t value, int width) {
+  uint8_t buf[4];
+  be_put(buf, value, width);
+  data_.replace(static_cast<size_t>(offset), static_cast<size_t>(width), reinterpret_cast<const char*>(buf),
+                static_cast<size_t>(width));
+}
+
 std::vector<Record> put_table(Bytes& out, std::vector<Record> records, size_t key_fields) {
   std::stable_sort(records.begin(), records.end(),
                    [key_fields](const Record& a, const Record& b) { return key_less(a, b, key_fields); });

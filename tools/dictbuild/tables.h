@@ -16,6 +16,8 @@ class Bytes {
  public:
   // Appends value as `width` big-endian bytes (1 to 4).
   void put(uint32_t value, int width);
+  // Overwrites the `width` bytes at offset (written before) with value, big-endian.
+  void put_at(int32_t offset, uint32_t value, int width);
   // Appends bytes as they are.
   void raw(const std::string& bytes) { data_ += bytes; }
   void raw(const Bytes& bytes) { data_ += bytes.data_; }
