@@ -8,8 +8,10 @@
 #include "platform/mediaplayer.h"
 #include "platform/timer.h"
 #include "tests/tutor/tutor_fixture.h"
+#include "tools/dictbuild/installation.h"
 #include "tutor/exercise.h"
 #include "tutor/sound_drill.h"
+#include "view/voice_file.h"
 
 namespace {
 
@@ -305,6 +307,33 @@ TEST_F(SoundDrillTest, AWallClockSetBackCannotHoldAWait) {
   };
   EXPECT_TRUE(s_wait_sec(2));
   EXPECT_NEAR(static_cast<double>(MonotonicMilliseconds() - start), 7000.0, kSlackMs);
+}
+
+// Every recording number of the sample dictionary has its silent recording in the installation
+// files, and the drill's sample words have Japanese translations with recordings of their own.
+TEST(SampleRecordings, EveryVoicedHeadwordHasItsFile) {
+  const dictbuild::Dictionary sample = dictbuild::sample_dictionary();
+  TfMain m;
+  m.dir_voice_ru = m.dir_voice_jp = dictbuild::fixed_files_dir() + "/voice/";
+  voice_digits_load(m);
+  m.rbRuVoice1->SetChecked(true);
+  m.rbJpVoice1->SetChecked(true);
+  int voiced = 0;
+  const auto check = [&](int32_t voice, int language, const UnicodeString& text) {
+    if (voice < 1) return;
+    ++voiced;
+    m.MediaPlayer1->SetFileName(u"");
+    s_voice_file(m, voice, language);
+    EXPECT_TRUE(file_exists(UnicodeToUtf8(m.MediaPlayer1->FileName()))) << UnicodeToUtf8(text);
+  };
+  for (const auto& w : sample.ru_words) check(w.voice, 0, w.text);
+  int voiced_japanese = 0;
+  for (const auto& w : sample.jp_words) {
+    check(w.voice, 1, w.written);
+    if ((w.written == u"家" || w.written == u"本") && w.voice > 0) ++voiced_japanese;
+  }
+  EXPECT_GE(voiced, 5);
+  EXPECT_EQ(voiced_japanese, 2);
 }
 
 }  // namespace
