@@ -139,15 +139,16 @@ TfTutor::TfTutor(TComponent* Owner) : TForm(Owner, u"fTutor") {
   p_phasebook = new TPanel(this, ts_talk, u"p_phasebook");
   p_phasebook->SetHeight(44);
   p_phasebook->SetAlign(alTop);
+  // Each radio button is wide enough for its caption in either language.
   gbLang = place<TGroupBox>(this, p_phasebook, u"gbLang", 2, 2, 150, 40, u"言語");
-  rbLang0 = place<TRadioButton>(this, gbLang, u"rbLang0", 4, 16, 72, 18, u"ロシア語");
-  rbLang1 = place<TRadioButton>(this, gbLang, u"rbLang1", 78, 16, 70, 18, u"日本語");
+  rbLang0 = place<TRadioButton>(this, gbLang, u"rbLang0", 4, 16, 68, 18, u"ロシア語");
+  rbLang1 = place<TRadioButton>(this, gbLang, u"rbLang1", 74, 16, 72, 18, u"日本語");
   rbLang1->SetChecked(true);
-  gbCont = place<TGroupBox>(this, p_phasebook, u"gbCont", 154, 2, 118, 40, u"内容");
-  rbCont0 = place<TRadioButton>(this, gbCont, u"rbCont0", 4, 16, 54, 18, u"単語");
-  rbCont1 = place<TRadioButton>(this, gbCont, u"rbCont1", 58, 16, 58, 18, u"文例");
+  gbCont = place<TGroupBox>(this, p_phasebook, u"gbCont", 154, 2, 110, 40, u"内容");
+  rbCont0 = place<TRadioButton>(this, gbCont, u"rbCont0", 4, 16, 46, 18, u"単語");
+  rbCont1 = place<TRadioButton>(this, gbCont, u"rbCont1", 52, 16, 56, 18, u"文例");
   rbCont1->SetChecked(true);
-  b_menu = place<TButton>(this, p_phasebook, u"b_menu", 274, 10, 50, 24, u"メニュー");
+  b_menu = place<TButton>(this, p_phasebook, u"b_menu", 266, 10, 60, 24, u"メニュー");
   lbLevel = new TListBox(this, ts_talk, u"lbLevel");
   lbLevel->SetAlign(alClient);
   PageControl1->SetActivePage(ts_talk);
