@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/clock.h"
+#include "platform/forms.h"
 
 namespace {
 
@@ -11,13 +12,10 @@ namespace {
 // monotonic clock moves only when a test moves it, so the wait then looks at every turn of the loop.
 constexpr int kPollMs = 10;
 
-int g_wait_depth = 0;
-
 }  // namespace
 
-bool InNestedWait() { return g_wait_depth > 0; }
-
 WaitEnd WaitWithEvents(const std::function<bool()>& done, int64_t cap_ms) {
+  if (Application->Terminated()) return WaitEnd::kQuit;
   if (done()) return WaitEnd::kDone;
   const int64_t start = MonotonicMilliseconds();
   QEventLoop loop;
@@ -32,8 +30,9 @@ WaitEnd WaitWithEvents(const std::function<bool()>& done, int64_t cap_ms) {
     loop.quit();
   });
   poll.start(MonotonicClockPinned() ? 0 : kPollMs);
-  ++g_wait_depth;
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  --g_wait_depth;
-  return end;
+  {
+    NestedLoop nested([&loop] { loop.quit(); });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  return Application->Terminated() ? WaitEnd::kQuit : end;
 }

@@ -2,11 +2,15 @@
 // pinned clocks that a timer of the test moves on while the drill waits.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
+#include "app/app_main.h"
 #include "platform/clock.h"
 #include "platform/mediaplayer.h"
+#include "platform/registry.h"
 #include "platform/timer.h"
+#include "platform/user_actions.h"
 #include "tests/tutor/tutor_fixture.h"
 #include "tools/dictbuild/installation.h"
 #include "tutor/exercise.h"
@@ -307,6 +311,64 @@ TEST_F(SoundDrillTest, AWallClockSetBackCannotHoldAWait) {
   };
   EXPECT_TRUE(s_wait_sec(2));
   EXPECT_NEAR(static_cast<double>(MonotonicMilliseconds() - start), 7000.0, kSlackMs);
+}
+
+// A close of the main window while the drill waits: the wait ends at once, the tick plays nothing
+// more and stops the drill, and only when it has returned does the shutdown run, writing the
+// settings and the lists, with every window still there.
+TEST(DrillQuit, ClosingTheMainWindowDuringAWaitEndsTheTickThenThePrograms) {
+  TempDir dir;
+  const std::string settings = dir.file("settings.ini");
+  setenv("VIRELKO_SETTINGS", settings.c_str(), 1);
+  dictbuild::TempInstallation install;
+  write_file(install.voice_dir() + "lv_0.mp3", "  дом\r\n  кот\r\n");
+  write_file(install.voice_dir() + "drill.mp3", "ID3");
+  TRegIniFile().WriteString(u"2.0", u"INSTALLDIR", Utf8ToUnicode(install.dir()));
+  std::vector<UnicodeString> searched;
+  t_use_search([&](TfMain& m) {
+    const UnicodeString text = Trim(m.eInput->Text());
+    searched.push_back(text);
+    m.lbWordTrans->Items().Clear();
+    if (text == u"дом") m.lbWordTrans->Items().Add(u"家");
+    m.b_voice->SetEnabled(true);
+    m.MediaPlayer1->SetFileName(Utf8ToUnicode(install.voice_dir() + "drill.mp3"));
+  });
+  create_windows();
+  PinMonotonicClock(0);
+  TTimer clock_mover(nullptr, u"clock_mover");
+  clock_mover.SetInterval(1);
+  clock_mover.OnTimer = [](TObject*) { AdvanceMonotonicClock(kStepMs); };
+  TTimer closer(nullptr, u"closer");
+  closer.SetInterval(1);
+  closer.OnTimer = [&](TObject*) {
+    if (MonotonicMilliseconds() < 1000) return;
+    closer.SetEnabled(false);
+    searched.push_back(u"(close)");
+    UserCloseForm(fMain);
+  };
+
+  TfTutor& t = *fTutor;
+  fMain->rb_snd_random1->SetChecked(true);
+  t.PageControl1->SetActivePage(t.ts_word);
+  t_show_list(t, 0);
+  t_set_index(t, u"0", 0);
+  t.b_snd_startClick(nullptr);
+  t.Timer1->Tick();
+
+  EXPECT_LT(MonotonicMilliseconds(), 2000) << "the wait ended at once";
+  EXPECT_EQ(searched.back(), u"(close)") << "nothing was searched or played after the close";
+  EXPECT_FALSE(t.Timer1->Enabled());
+  EXPECT_TRUE(EndsStr(u"START", t.b_snd_start->Caption()));
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_EQ(read_file(settings).find("[SetUp]"), std::string::npos) << "no shutdown under the running tick";
+
+  ProcessUserEvents();
+  EXPECT_NE(read_file(settings).find("[SetUp]"), std::string::npos);
+  EXPECT_EQ(read_file(install.voice_dir() + "lv_0.mp3"), "  дом\r\n  кот\r\n");
+  EXPECT_NE(fTutor, nullptr);
+  t_use_search(nullptr);
+  destroy_windows();
+  unsetenv("VIRELKO_SETTINGS");
 }
 
 // Every recording number of the sample dictionary has its silent recording in the installation
