@@ -39,6 +39,8 @@ struct ViewState {
   // declension kind of the numeral it spelled last (0, 1, 2, 20, 3, 30 or 11), which picks the
   // numeral's case table.
   uint16_t cur_pt_h = 0;
+  // The base form of the headword whose detail page is shown (the tutor's Add takes it).
+  UnicodeString base_word;
 
   // What detail_html_ru / detail_html_jp were last asked for (the detail pages come later; until
   // then these entry points only record the request).
