@@ -46,6 +46,8 @@ struct ViewState {
   // Its paradigm type (s_pt_h); the number speller keeps there the declension kind of the numeral
   // it spelled last (0, 1, 2, 20, 3, 30 or 11), which picks the numeral's case table.
   uint16_t cur_pt_h = 0;
+  // The base form of the headword whose detail page is shown (the tutor's Add takes it).
+  UnicodeString base_word;
 
   // The Japanese entry shown last: its id, the class codes of its reading (s_pt_jp) and of its
   // written form, and the numbers of leading written and reading characters outside the inflected

@@ -52,6 +52,14 @@ int32_t DetailTest::jp_id(const UnicodeString& written) const {
   return 0;
 }
 
+void DetailTest::put_row(TListBox* shown, TListBox* ids, const UnicodeString& text, int32_t id) {
+  shown->Items().Clear();
+  ids->Items().Clear();
+  shown->Items().Add(text);
+  ids->Items().Add(IntToStr(id));
+  shown->SetItemIndex(0);
+}
+
 void DetailTest::click_row(TListBox* list, int row) {
   list->SetItemIndex(row);
   list->Click();

@@ -23,6 +23,9 @@ class DetailTest : public SampleTest {
   int32_t ru_id(const UnicodeString& text) const;
   int32_t jp_id(const UnicodeString& written) const;
 
+  // Puts one row into a visible list and its id into the twin list, and selects it.
+  static void put_row(TListBox* shown, TListBox* ids, const UnicodeString& text, int32_t id);
+
   // Selects row `row` of a list and clicks it, as the user does.
   static void click_row(TListBox* list, int row);
 

@@ -103,7 +103,7 @@ TEST(VoiceFileSample, EveryVoicedHeadwordOfTheSampleHasItsRecording) {
   };
   for (const dictbuild::RuHeadword& w : d.ru_words) expect_recording(w.voice, 0, w.text);
   for (const dictbuild::JpHeadword& w : d.jp_words) expect_recording(w.voice, 1, w.written);
-  EXPECT_EQ(voiced, 6);
+  EXPECT_EQ(voiced, 7);
 }
 
 }  // namespace
