@@ -58,9 +58,10 @@ struct VerbPage {
   std::vector<RuColumn> columns(std::span<const FormColumn> layout) const {
     std::vector<RuColumn> result;
     for (const FormColumn& f : layout) {
-      RuColumn& c = result.emplace_back(label(f.label));
+      std::vector<RuCell> cells;
       for (int32_t code : f.codes)
-        if (code != 0) c.cells.push_back(ru_cell(word, code, {kSeparatorWidth}));
+        if (code != 0) cells.push_back(ru_cell(word, code, {kSeparatorWidth}));
+      result.push_back({label(f.label), std::move(cells)});
     }
     return result;
   }
