@@ -4,7 +4,7 @@
 #include "app/settings.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
-#include "store/data_file.h"
+#include "store/file_slots.h"
 #include "tutor/tutor_form.h"
 
 namespace {
@@ -23,10 +23,6 @@ bool write_settings(Write write) {
   }
 }
 
-void close_main_files(TfMain& m) {
-  for (DataHandle& handle : m.fp_main) store_close(handle);
-}
-
 }  // namespace
 
 void TfMain::FormClose(TObject*, TCloseAction&) {
@@ -36,6 +32,6 @@ void TfMain::FormClose(TObject*, TCloseAction&) {
   // The tutor's close handler saves its lists and puts its size into lTutorWidth / lTutorHeight.
   if (fTutor != nullptr) fTutor->Close();
   if (settings_written) write_settings([&m](TRegIniFile& reg) { settings_write_tutor_size(m, reg); });
-  close_main_files(m);
+  close_store_files(m);
   history_save(m);
 }

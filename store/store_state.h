@@ -60,6 +60,8 @@ struct StoreState {
   std::array<std::string, uf::kCount> path_user{};
   // The built-in handle of a shared slot while the slot serves its user twin (see s_fp_chg).
   std::array<DataHandle, mf::kCount> fp_parked{};
+  // The user twins of the shared slots, kept open once a slot has been switched to them.
+  std::array<DataHandle, uf::kCount> fp_user{};
   DataHandle fp_exch = nullptr;  // the exchange file while an import reads it
 
   // Record widths of the sorted tables (bytes).
