@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
+#include "store/write_points.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class PlatformReset : public testing::EmptyTestEventListener {
     fake_media::ClearCalls();
     SetModalRunner(close_modal_at_once);
     UnpinClock();
+    set_write_point_hook({});
   }
 
  private:
