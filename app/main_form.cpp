@@ -68,6 +68,9 @@ void TfMain::bind_events() {
   b_voice->OnClick = click(&TfMain::b_voiceClick);
   b_sep->OnClick = click(&TfMain::b_sepClick);
 
+  // Result page.
+  bNumDisp->OnClick = click(&TfMain::bNumDispClick);
+
   // History page.
   lbHistoryRu->OnClick = click(&TfMain::lbHistoryRuClick);
   lbHistoryJp->OnClick = click(&TfMain::lbHistoryJpClick);

@@ -427,6 +427,9 @@ class TfMain : public TForm,
   void b_clear_jpClick(TObject* Sender);
   void b_clear_yomiClick(TObject* Sender);
 
+  // Result page.
+  void bNumDispClick(TObject* Sender);
+
   // Maintenance page.
   void b_dispClick(TObject* Sender);
   void lbDBClick(TObject* Sender);

@@ -13,6 +13,7 @@
 #include "store/file_catalogue.h"
 #include "userdic/dic_list.h"
 #include "view/page_head.h"
+#include "view/voice_file.h"
 
 const char* const kRtfHead =
     "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204{\\*\\fname Arial;}Arial "
@@ -134,6 +135,7 @@ void TfMain::FormCreate(TObject*) {
   m.path_dc_1 = Utf8ToUnicode(voice + "dc_1rrr.mp3");
   s_dic_list_load(m);
   build_folders(m);
+  voice_digits_load(m);
 
   m.eInput->SetText(u"");
   s_html_head(m);

@@ -7,19 +7,14 @@
 #include "platform/qt_bridge.h"
 #include "platform/stdctrls.h"
 
-namespace {
-
-// A caption as a label shows it: "&x" marks a mnemonic (the "&" is not shown), "&&" shows "&".
-QString label_text(const UnicodeString& caption) {
+UnicodeString StripHotkey(const UnicodeString& caption) {
   UnicodeString out;
   for (size_t i = 0; i < caption.size(); ++i) {
     if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
     out.push_back(caption[i]);
   }
-  return ToQ(out);
+  return out;
 }
-
-}  // namespace
 
 // ---- TLabel ----
 
@@ -35,7 +30,7 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name
 void TLabel::SetCaption(const UnicodeString& caption) {
   caption_ = caption;
   auto* label = static_cast<QLabel*>(Widget());
-  label->setText(label_text(caption));
+  label->setText(ToQ(StripHotkey(caption)));
   if (auto_size_ && !label->wordWrap()) label->resize(label->sizeHint());
 }
 

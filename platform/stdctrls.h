@@ -16,6 +16,9 @@
 
 class ItemsBridge;
 
+// The text a caption shows: "&x" marks a mnemonic (the "&" is not shown), "&&" shows one "&".
+UnicodeString StripHotkey(const UnicodeString& caption);
+
 // A caption. `&` marks a mnemonic as on buttons ("&&" shows one "&").
 class TLabel : public TControl {
  public:

@@ -216,12 +216,12 @@ UnicodeString i_tan2str(TfMain& m, int32_t id, int kind) {
 }
 
 int32_t f_rec_head(TfMain& m, DataHandle file) {
-  m.c_hin = static_cast<uint8_t>(f_get_be(m, 1, file));
+  m.cur_hin = static_cast<uint8_t>(f_get_be(m, 1, file));
   store_skip(file, 4);
-  m.s_rik = static_cast<uint8_t>(f_get_be(m, 1, file));
-  m.s_rik2 = static_cast<uint8_t>(f_get_be(m, 1, file));
+  m.cur_rik = static_cast<uint8_t>(f_get_be(m, 1, file));
+  m.cur_rik2 = static_cast<uint8_t>(f_get_be(m, 1, file));
   const int32_t i_hyj = f_get_be(m, 4, file);
   store_skip(file, 18);
-  m.i_dsc = f_get_be(m, 4, file);
+  m.cur_dsc = f_get_be(m, 4, file);
   return i_hyj;
 }

@@ -104,7 +104,9 @@ struct StoreState {
   // ended by a 0 entry.
   std::array<int32_t, kCodeListMax> code_list{};
 
-  // Header fields of the Russian headword record read last by f_rec_head.
-  uint8_t c_hin = 0, s_rik = 0, s_rik2 = 0;
-  int32_t i_dsc = 0;
+  // The Russian headword read last (f_rec_head, and i_mid2tan1 for every headword it reads): its
+  // part-of-speech byte (0 for an entry of several words), its two stress positions (above 100:
+  // the letter ё at the position less 100; 0 none) and its description id.
+  uint8_t cur_hin = 0, cur_rik = 0, cur_rik2 = 0;
+  int32_t cur_dsc = 0;
 };

@@ -1,6 +1,7 @@
 // State of the translation view that the main window holds: the shared page head with its span
-// openers and font-size texts, the sample page built last, and what the detail-page entry points
-// were last asked for.
+// openers and font-size texts, the sentence page built last, the recordings' digit alphabets, the
+// renderings of the headword text read last, and what the detail-page entry points were last asked
+// for.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,19 @@ struct ViewState {
   UnicodeString RuSpanOpener;  // "<span lang=RU style='font-size:<size+1>pt;font-family:Arial'>"
   UnicodeString PageHead;      // the head every page begins with
 
-  UnicodeString sample_html;  // the HTML of the sample-sentence page built last
+  // The sentence page of the last Russian sentence search, as written to samp0.htm; empty until the
+  // first one. The search sets it; the numbering switch bNumDisp rewrites it between its link forms.
+  UnicodeString sample_html;
+
+  // The digit alphabets of the recordings' file names (Russian, Japanese); empty when the
+  // installation gives none, and then no recording of that language is offered.
+  UnicodeString voice_digits_ru;
+  UnicodeString voice_digits_jp;
+
+  // The Russian headword that i_mid2tan1 read last, with its stress marks: as HTML, and as rich
+  // text (plain ASCII escapes). Which of the two a call sets depends on its mode.
+  UnicodeString cur_word_html;
+  AnsiString cur_word_rtf;
 
   // The entry whose detail page is shown: 1 for a Japanese entry, 0 for a Russian headword, and
   // the Japanese entry's part-of-speech pattern (s_pt_jp). Set by the detail pages.

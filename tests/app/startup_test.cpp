@@ -83,6 +83,9 @@ TEST_F(StartupTest, AnInstalledDictionaryOpensWithoutAMessage) {
   EXPECT_EQ(m.w_d1_0, 49);
   EXPECT_EQ(m.wid_bound1, 0x1000000);
   EXPECT_FALSE(m.PageHead.empty());
+  EXPECT_EQ(m.voice_digits_ru.size(), 36u) << "the recordings' alphabets of the installation";
+  EXPECT_EQ(m.voice_digits_jp.size(), 36u);
+  EXPECT_NE(m.voice_digits_ru, m.voice_digits_jp);
 
   // The window as it stands after start-up, kept in $VIRELKO_GRAB_DIR for a person to look at.
   const char* grab_dir = std::getenv("VIRELKO_GRAB_DIR");
