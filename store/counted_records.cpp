@@ -147,6 +147,10 @@ int KeyFields::width() const {
   return sum;
 }
 
+int32_t next_record_number(DataHandle table, int recordWidth, int64_t count, int32_t first) {
+  return count == 0 ? first : be_read_at(table, slot_start(count, recordWidth), 4) + 1;
+}
+
 int64_t record_capacity(DataHandle file, int recordWidth) {
   const int64_t size = store_size(file);
   if (recordWidth < 1 || size < 4) return 0;

@@ -99,5 +99,9 @@ int32_t f_ndx_del_adrs(TfMain& m, const std::string& path, int32_t key1, int32_t
 int32_t f_ndx_del_sw(TfMain& m, const std::string& userPath, const std::string& builtinPath, int mainSlot,
                      const KeyFields& fields, int recordWidth);
 
+// The number a new entry of a table kept in number order gets: the first field (4 bytes) of its last
+// record, record `count`, + 1; `first` when count is 0.
+int32_t next_record_number(DataHandle table, int recordWidth, int64_t count, int32_t first);
+
 // How many records of the width the file can hold behind its count (0 for an empty handle).
 int64_t record_capacity(DataHandle file, int recordWidth);

@@ -96,7 +96,7 @@ int32_t append_key(const KeyWalk& w, DataHandle number_file, int64_t count, int6
     report_write_failure(m, w.ndx);
     return 0;
   }
-  const int32_t number = count == 0 ? kFirstUserNumber : be_read_at(number_file, 4 + 8 * (count - 1), 4) + 1;
+  const int32_t number = next_record_number(number_file, 8, count, kFirstUserNumber);
   int64_t at = 0;
   uint8_t head[1] = {static_cast<uint8_t>(w.key_length / w.compare_width)};
   if (!store_seek_end(w.data, at) || !store_write(w.data, head, 1) ||

@@ -79,7 +79,7 @@ int32_t append_headword(TfMain& m, const std::string& key) {
     report_append_failure(m, data == nullptr ? uf::du04_0 : uf::du04_1);
     return 0;
   }
-  const int32_t number = n == 0 ? m.wid_bound1 + 1 : be_read_at(index, 4 + width * (n - 1), 4) + 1;
+  const int32_t number = next_record_number(index, width, n, m.wid_bound1 + 1);
   int64_t at = 0;
   uint8_t head[3] = {0, 0, 0};
   be_put(head + 1, static_cast<uint32_t>(key.size() / 2), 2);
