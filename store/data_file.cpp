@@ -302,7 +302,7 @@ bool store_truncate(DataHandle handle, int64_t size) {
   return true;
 }
 
-bool store_sync(DataHandle handle) { return handle != nullptr && fdatasync(fileno(handle)) == 0; }
+bool store_sync(DataHandle handle) { return handle != nullptr && sync_to_disk(fileno(handle)); }
 
 int64_t store_size(DataHandle handle) {
   if (handle == nullptr) return 0;

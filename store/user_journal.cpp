@@ -208,14 +208,14 @@ bool write_new_file(const std::string& path, const std::string& bytes) {
   if (!pass_write_point(WriteKind::list, path)) return false;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const bool ok = write_all(fd, bytes.data(), bytes.size()) && fdatasync(fd) == 0;
+  const bool ok = write_all(fd, bytes.data(), bytes.size()) && sync_to_disk(fd);
   return ::close(fd) == 0 && ok;
 }
 
 bool sync_path(const std::string& path, int flags = O_RDONLY) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool ok = fsync(fd) == 0;
+  const bool ok = sync_to_disk(fd);
   ::close(fd);
   return ok;
 }
@@ -468,7 +468,7 @@ class Journal : public ChangeObserver {
       put_name(payload, temp);
       put_name(payload, name);
     }
-    if (!failed_ && (!append(kCommit, payload) || fdatasync(fd_) != 0)) fail(dir_ + kJournalName);
+    if (!failed_ && (!append(kCommit, payload) || !sync_to_disk(fd_))) fail(dir_ + kJournalName);
   }
 
   // The renames and the removal of the journal, without messages; false when one failed.

@@ -19,3 +19,9 @@ void set_write_point_hook(WritePointHook hook);
 
 // Announces a change; false when the hook refuses it. Without a hook every change may go ahead.
 bool pass_write_point(WriteKind kind, const std::string& path);
+
+// Makes what was written through the file descriptor durable on disk (fdatasync); false when that
+// fails. With syncing turned off it only says true: the tests, which stop the process and not the
+// machine, turn it off so that they do not wait for the disk.
+bool sync_to_disk(int fd);
+void set_disk_sync(bool on);

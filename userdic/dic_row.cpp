@@ -19,6 +19,16 @@ UnicodeString right_aligned(const UnicodeString& text, size_t width) {
 
 int count_width(TfMain& m, const UnicodeString& row) { return StrToIntDef(s_copy(m, row, kCountWidthAt, 1), 0); }
 
+// The random digits of the ids: one generator for the process, seeded from the system's entropy.
+std::mt19937_64& id_digits() {
+  static std::mt19937_64 generator = [] {
+    std::random_device entropy;
+    std::seed_seq seed{entropy(), entropy(), entropy(), entropy()};
+    return std::mt19937_64(seed);
+  }();
+  return generator;
+}
+
 }  // namespace
 
 UnicodeString dic_number_field(int32_t number) { return right_aligned(IntToStr(number), 3); }
@@ -46,8 +56,7 @@ UnicodeString dic_row_renewed(TfMain& m, const UnicodeString& row, const Unicode
 
 UnicodeString make_dic_id(TfMain& /*m*/, const UnicodeString& stamp) {
   static constexpr char16_t kHex[] = u"0123456789ABCDEF";
-  std::random_device random;
   UnicodeString id = stamp.substr(0, kStampLength);
-  while (id.size() < static_cast<size_t>(kDicIdLength)) id += kHex[random() % 16];
+  while (id.size() < static_cast<size_t>(kDicIdLength)) id += kHex[id_digits()() % 16];
   return id;
 }

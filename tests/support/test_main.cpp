@@ -39,6 +39,8 @@ class PlatformReset : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing::InitGoogleTest(&argc, argv);
+  // The tests stop processes, not the machine: files need not reach the disk before they go on.
+  set_disk_sync(false);
   Application->Initialize(argc, argv);
 
   static ScriptedDialogs dialogs;
