@@ -98,6 +98,8 @@ void s_dic_select(TfMain& m) {
   s_dic_edit_btn(m, dic_row_flag(m, row));
   s_dic_name_caption(m, name_of_line(m, i), row);
   m.l_user_dic->SetCaption(IntToStr(m.ud_num));
+  // The page may have opened with no dictionary current, which hides the word-list tab.
+  m.ts_word_list->SetTabVisible(true);
 }
 
 bool s_dic_row_upd(TfMain& m) {

@@ -29,7 +29,7 @@ bool s_dic_caption(TfMain& m, int position, const UnicodeString& name, const Uni
                    const UnicodeString& stamp, const UnicodeString& id, int32_t count, const UnicodeString& owner);
 
 // Makes the selected line of lb_dic_name the current dictionary: ud_num, the edit button, the name
-// caption and l_user_dic. Without lines the word-list tab is hidden.
+// caption and l_user_dic, and shows the word-list tab. Without lines the tab is hidden.
 void s_dic_select(TfMain& m);
 
 // Renews the update time and the pair count (the lines of lb_user_word) of the selected

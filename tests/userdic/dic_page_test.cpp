@@ -216,8 +216,12 @@ TEST_F(DicCreation, SelectingMakesADictionaryCurrentAndADoubleClickShowsItsWords
   create({u"Travel"});
   create({u"Work"});
   m().lb_dic_num->Items().SetStrings(1, u"  21" + m().lb_dic_num->Items()[1].substr(4));  // protected
+  m().ud_num = 0;
+  m().UserDic1Click(nullptr);  // no dictionary current: the word-list tab is hidden
+  EXPECT_FALSE(m().ts_word_list->TabVisible());
   m().lb_dic_name->SetItemIndex(0);
   m().lb_dic_nameClick(nullptr);
+  EXPECT_TRUE(m().ts_word_list->TabVisible());
   EXPECT_EQ(m().ud_num, 1);
   EXPECT_EQ(m().l_user_dic->Caption(), u"1");
   EXPECT_TRUE(m().b_dic_edit->Enabled());
