@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/ui_state.h"
+#include "numbers/number_state.h"
 #include "platform/comctrls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -32,6 +33,7 @@ class TfMain : public TForm,
                public ViewState,
                public PosCodesState,
                public AnalysisState,
+               public NumberState,
                public UserDicState {
  public:
   explicit TfMain(TComponent* Owner = nullptr);

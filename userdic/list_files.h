@@ -11,10 +11,8 @@
 
 class TfMain;
 
-// The legacy 8-bit code page of list files written by older installations.
-inline constexpr const char* kLegacyCodePage = "CP932";
-
-// True in the developer setting: the lists are read and written in the legacy code page.
+// True in the developer setting: the lists are read and written in the legacy code page
+// (kLegacyCodePage, platform/strings.h).
 bool user_lists_in_code_page(TfMain& m);
 
 // Reads two parallel list files into `first` and `second`: in the developer setting in the legacy

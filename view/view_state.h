@@ -35,6 +35,12 @@ struct ViewState {
   // the Japanese entry's part-of-speech pattern (s_pt_jp). Set by the detail pages.
   uint8_t cur_is_jp = 0;
   int32_t cur_pt_jp = 0;
+  // The paradigm type (s_pt_h) of the Russian headword shown; the number speller keeps there the
+  // declension kind of the numeral it spelled last (0, 1, 2, 20, 3, 30 or 11), which picks the
+  // numeral's case table.
+  uint16_t cur_pt_h = 0;
+  // The base form of the headword whose detail page is shown (the tutor's Add takes it).
+  UnicodeString base_word;
 
   // What detail_html_ru / detail_html_jp were last asked for (the detail pages come later; until
   // then these entry points only record the request).

@@ -27,6 +27,7 @@ class PlatformReset : public testing::EmptyTestEventListener {
     fake_media::ClearCalls();
     SetModalRunner(close_modal_at_once);
     UnpinClock();
+    UnpinMonotonicClock();
     set_write_point_hook({});
   }
 
