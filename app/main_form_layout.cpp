@@ -594,26 +594,25 @@ void TfMain::build_opened_pair_page() {
   auto caption = [this, p](const char16_t* name, const char16_t* text, int left, int top) {
     place<TLabel>(this, p, name, left, top + 3, 54, 16, text);
   };
-  caption(u"l_bak_ru", u"ru", 4, 4);
-  e_new_word_ru_bak = place<TEdit>(this, p, u"e_new_word_ru_bak", 60, 4, 254, 22);
+  // One row: its caption and the copy of a control, full width.
+  auto copy_row = [this, p, &caption]<class T>(T*& control, const char16_t* name, const char16_t* caption_name,
+                                           const char16_t* text, int top, int height) {
+    caption(caption_name, text, 4, top);
+    control = place<T>(this, p, name, 60, top, 254, height);
+  };
+  copy_row(e_new_word_ru_bak, u"e_new_word_ru_bak", u"l_bak_ru", u"ru", 4, 22);
   caption(u"l_bak_rik", u"rik", 4, 28);
   e_rik_bak = place<TEdit>(this, p, u"e_rik_bak", 60, 28, 40, 22);
   e_rik2_bak = place<TEdit>(this, p, u"e_rik2_bak", 104, 28, 40, 22);
   TrackBar2_bak = place<TTrackBar>(this, p, u"TrackBar2_bak", 148, 28, 166, 22);
   TrackBar2_bak->SetMin(0);
   TrackBar2_bak->SetMax(29);
-  caption(u"l_bak_hin", u"hin", 4, 52);
-  cb_hin_bak = place<TComboBox>(this, p, u"cb_hin_bak", 60, 52, 254, 22);
-  caption(u"l_bak_cate", u"cate", 4, 76);
-  cb_cate_bak = place<TComboBox>(this, p, u"cb_cate_bak", 60, 76, 254, 22);
-  caption(u"l_bak_jp", u"jp", 4, 100);
-  e_new_word_jp_bak = place<TEdit>(this, p, u"e_new_word_jp_bak", 60, 100, 254, 22);
-  caption(u"l_bak_yomi", u"yomi", 4, 124);
-  e_new_word_yomi_bak = place<TEdit>(this, p, u"e_new_word_yomi_bak", 60, 124, 254, 22);
-  caption(u"l_bak_memo4", u"Memo4", 4, 148);
-  Memo4_bak = place<TMemo>(this, p, u"Memo4_bak", 60, 148, 254, 36);
-  caption(u"l_bak_memo5", u"Memo5", 4, 188);
-  Memo5_bak = place<TMemo>(this, p, u"Memo5_bak", 60, 188, 254, 36);
+  copy_row(cb_hin_bak, u"cb_hin_bak", u"l_bak_hin", u"hin", 52, 22);
+  copy_row(cb_cate_bak, u"cb_cate_bak", u"l_bak_cate", u"cate", 76, 22);
+  copy_row(e_new_word_jp_bak, u"e_new_word_jp_bak", u"l_bak_jp", u"jp", 100, 22);
+  copy_row(e_new_word_yomi_bak, u"e_new_word_yomi_bak", u"l_bak_yomi", u"yomi", 124, 22);
+  copy_row(Memo4_bak, u"Memo4_bak", u"l_bak_memo4", u"Memo4", 148, 36);
+  copy_row(Memo5_bak, u"Memo5_bak", u"l_bak_memo5", u"Memo5", 188, 36);
 
   // The numbers of the opened pair, two columns of a caption and its value.
   struct Number {

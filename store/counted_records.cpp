@@ -125,11 +125,18 @@ std::vector<uint8_t> record_of(const KeyFields& fields) {
   return record;
 }
 
-// Opens a table by name for a by-name operation; nullptr (reported) when it cannot be opened.
-DataHandle open_named(const char16_t* routine, const std::string& path) {
+// Opens a table by name "rb+", runs the operation on it and closes it; a file that cannot be opened
+// is reported as the routine's and gives `unopened`.
+template <class Operation>
+int32_t on_named_table(const char16_t* routine, const std::string& path, int32_t unopened, Operation operation) {
   DataHandle file = store_open(path, "rb+");
-  if (file == nullptr) report_user_file_failure(routine, path, u"be opened");
-  return file;
+  if (file == nullptr) {
+    report_user_file_failure(routine, path, u"be opened");
+    return unopened;
+  }
+  const int32_t result = operation(file);
+  store_close(file);
+  return result;
 }
 
 }  // namespace
@@ -222,33 +229,21 @@ int32_t f_ndx_del0(TfMain& m, DataHandle file, const KeyFields& fields, int reco
 }
 
 int32_t f_ndx_ins_f(TfMain& m, const std::string& path, const KeyFields& fields, int recordWidth) {
-  DataHandle file = open_named(u"f_ndx_ins_f", path);
-  if (file == nullptr) return 0;
-  const int32_t result = f_ndx_find(m, file, fields, recordWidth);
-  store_close(file);
-  return result;
+  return on_named_table(u"f_ndx_ins_f", path, 0, [&](DataHandle file) { return f_ndx_find(m, file, fields, recordWidth); });
 }
 
 int32_t f_ndx_del1(TfMain& m, const std::string& path, const KeyFields& fields, int recordWidth) {
-  DataHandle file = open_named(u"f_ndx_del1", path);
-  if (file == nullptr) return 0;
-  const int32_t result = f_ndx_del0(m, file, fields, recordWidth);
-  store_close(file);
-  return result;
+  return on_named_table(u"f_ndx_del1", path, 0, [&](DataHandle file) { return f_ndx_del0(m, file, fields, recordWidth); });
 }
 
 int32_t f_ndx_del_adrs(TfMain& m, const std::string& path, int32_t key1, int32_t key2, int width1, int width2,
                        int valueWidth, int recordWidth) {
-  DataHandle file = open_named(u"f_ndx_del_adrs", path);
-  if (file == nullptr) return -1;
-  int32_t value = kRecordsFailed;
-  const int32_t at = f_ndx_find(m, file, {{key1, width1}, {key2, width2}}, recordWidth);
-  if (at != kRecordsFailed) {
-    value = f_ndx_bsearch(m, key1, key2, file, width1, width2, valueWidth, recordWidth, 0);
-    if (at > 0 && !f_rec_del_at(m, file, at, recordWidth)) value = kRecordsFailed;
-  }
-  store_close(file);
-  return value;
+  return on_named_table(u"f_ndx_del_adrs", path, -1, [&](DataHandle file) {
+    const int32_t at = f_ndx_find(m, file, {{key1, width1}, {key2, width2}}, recordWidth);
+    if (at == kRecordsFailed) return kRecordsFailed;
+    const int32_t value = f_ndx_bsearch(m, key1, key2, file, width1, width2, valueWidth, recordWidth, 0);
+    return at > 0 && !f_rec_del_at(m, file, at, recordWidth) ? kRecordsFailed : value;
+  });
 }
 
 int32_t f_ndx_del_sw(TfMain& m, const std::string& userPath, const std::string& builtinPath, int mainSlot,
