@@ -90,3 +90,17 @@ void close_store_files(TfMain& m) {
   m.fp_parked.fill(nullptr);
   m.fp_user.fill(nullptr);
 }
+
+void read_builtin_then_user(TfMain& m, std::initializer_list<int> slots, const std::function<void(bool user)>& read) {
+  read(false);
+  if (m.ud_use != 1) return;
+  for (int slot : slots) slot_to_user(m, slot);
+  struct SwitchBack {
+    TfMain& m;
+    std::initializer_list<int> slots;
+    ~SwitchBack() {
+      for (int slot : slots) slot_to_builtin(m, slot);
+    }
+  } switch_back{m, slots};
+  read(true);
+}

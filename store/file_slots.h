@@ -7,6 +7,8 @@
 // (data_file.h), so they always read as the files do.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 class TfMain;
@@ -27,6 +29,11 @@ bool has_user_twin_path(TfMain& m, int main_slot);
 // without both paths is left as it is.
 void slot_to_user(TfMain& m, int main_slot);
 void slot_to_builtin(TfMain& m, int main_slot);
+
+// Calls read(false) with the slots on their built-in files and then, while the user dictionaries are
+// in use (ud_use 1), read(true) with the slots switched to their user twins. The slots are back on
+// their built-in files when it returns, also when read throws.
+void read_builtin_then_user(TfMain& m, std::initializer_list<int> slots, const std::function<void(bool user)>& read);
 
 // Closes every handle of the store: the main files, the built-in handles kept aside and the user
 // twins kept open; each once, and every slot empty afterwards.
