@@ -272,5 +272,5 @@ int keyboard_page_shown(const TfMain& m) {
   TTabSheet* page = fKeyboard->PageControl1->ActivePage();
   if (page == fKeyboard->ts_ru) return 0;
   if (page == fKeyboard->ts_jp) return 1;
-  return fKeyboard->b_e_zER->Caption() == u"Eng" ? 2 : 3;
+  return fKeyboard->b_e_zER->Caption() == kToggleLatin ? 2 : 3;
 }

@@ -11,8 +11,10 @@
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
+#include "store/user_journal.h"
 #include "userdic/dic_list.h"
 #include "view/page_head.h"
+#include "view/voice_file.h"
 
 const char* const kRtfHead =
     "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204{\\*\\fname Arial;}Arial "
@@ -132,8 +134,12 @@ void TfMain::FormCreate(TObject*) {
   const AnsiString voice = m.install_dir + kVoiceFolder;
   m.path_dc_0 = Utf8ToUnicode(voice + "dc_0rrr.mp3");
   m.path_dc_1 = Utf8ToUnicode(voice + "dc_1rrr.mp3");
+  // A change of the user dictionaries that a crash cut short is undone or finished before anything
+  // reads them.
+  user_journal_recover(m);
   s_dic_list_load(m);
   build_folders(m);
+  voice_digits_load(m);
 
   m.eInput->SetText(u"");
   s_html_head(m);

@@ -2,9 +2,12 @@
 
 #include <array>
 
-#include "app/control_layout.h"
 #include "app/main_form.h"
 #include "app/named_captions.h"
+#include "keyboard/key_voices.h"
+#include "keyboard/page_en.h"
+#include "keyboard/page_jp.h"
+#include "keyboard/page_ru.h"
 
 TfKeyboard* fKeyboard = nullptr;
 
@@ -23,6 +26,16 @@ constexpr std::array<NamedText, 7> kCaptions = {{
 }};
 // clang-format on
 
+// The keyboard's values of the main window's kb_page that open the Russian and the kana page, and
+// the English/Russian page with Russian letters; any other value opens it with Latin letters.
+constexpr int kStartRussian = 0;
+constexpr int kStartKana = 1;
+constexpr int kStartEnglishRussian = 3;
+
+constexpr char16_t kStripFont[] = u"ＭＳ Ｐゴシック";
+constexpr int kStripFontPx = 16;
+constexpr int kPageFontPx = 27;
+
 }  // namespace
 
 TfKeyboard::TfKeyboard(TComponent* Owner) : TForm(Owner, u"fKeyboard") {
@@ -39,8 +52,8 @@ TfKeyboard::TfKeyboard(TComponent* Owner) : TForm(Owner, u"fKeyboard") {
   auto strip = [this](auto* control, int left, int width, const UnicodeString& caption) {
     control->SetBounds(left, 0, width, 41);
     control->SetCaption(caption);
-    control->Font().SetName(u"ＭＳ Ｐゴシック");
-    control->Font().SetHeight(-16);
+    control->Font().SetName(kStripFont);
+    control->Font().SetHeight(-kStripFontPx);
     return control;
   };
   b_paste = strip(new TButton(this, Panel1, u"b_paste"), 4, 165, u"ｸﾘｯﾌﾟﾎﾞｰﾄﾞから貼付");
@@ -52,37 +65,60 @@ TfKeyboard::TfKeyboard(TComponent* Owner) : TForm(Owner, u"fKeyboard") {
 
   PageControl1 = new TPageControl(this, this, u"PageControl1");
   PageControl1->SetAlign(alClient);
-  PageControl1->Font().SetName(u"ＭＳ Ｐゴシック");
-  PageControl1->Font().SetHeight(-27);
+  PageControl1->Font().SetName(kStripFont);
+  PageControl1->Font().SetHeight(-kPageFontPx);
   PageControl1->Font().SetCharset(SHIFTJIS_CHARSET);
   PageControl1->SetShowHint(true);
   ts_ru = new TTabSheet(this, PageControl1, u"ts_ru");
   ts_ru->SetCaption(u"ロシア語");
   ts_en = new TTabSheet(this, PageControl1, u"ts_en");
   ts_en->SetCaption(u"英語/ロシア語");
-  b_e_zER = place<TButton>(this, ts_en, u"b_e_zER", 4, 4, 90, 41, u"Eng");
   ts_jp = new TTabSheet(this, PageControl1, u"ts_jp");
   ts_jp->SetCaption(u"日本語");
+  build_ru_page(*this);
+  build_en_page(*this);
+  build_jp_page(*this);
   PageControl1->SetActivePage(ts_ru);
 
-  OnCreate = [this](TObject* sender) { FormCreate(sender); };
+  bind_events();
 }
 
 TfKeyboard::~TfKeyboard() { DestroyComponents(); }
 
+void TfKeyboard::bind_events() {
+  auto click = [this](void (TfKeyboard::*handler)(TObject*)) {
+    return [this, handler](TObject* sender) { (this->*handler)(sender); };
+  };
+  OnCreate = click(&TfKeyboard::FormCreate);
+  PageControl1->OnChange = click(&TfKeyboard::PageControl1Change);
+  b_paste->OnClick = click(&TfKeyboard::b_pasteClick);
+  b_r_shift->OnClick = click(&TfKeyboard::b_pasteClick);
+  b_clear->OnClick = click(&TfKeyboard::b_clearClick);
+  b_cancel->OnClick = click(&TfKeyboard::b_cancelClick);
+  b_r_zbs->OnClick = click(&TfKeyboard::b_r_zbsClick);
+  b_e_zbs->OnClick = click(&TfKeyboard::b_e_zbsClick);
+  b_e_shift->OnClick = click(&TfKeyboard::b_e_shiftClick);
+  b_e_zER->OnClick = click(&TfKeyboard::b_e_zERClick);
+  b_e_zblank->OnClick = click(&TfKeyboard::b_e_zblankClick);
+  b_j_zbs->OnClick = click(&TfKeyboard::b_j_zbsClick);
+  b_j_shift->OnClick = click(&TfKeyboard::b_j_shiftClick);
+  bind_key_voices(*this);
+}
+
 void TfKeyboard::FormCreate(TObject*) {
   kb_caption(*this, fMain->disp_mode);
+  // Setting the page from code runs no page change: the voice box and the input mode stay.
   switch (fMain->kb_page) {
-    case 0:
+    case kStartRussian:
       PageControl1->SetActivePage(ts_ru);
       break;
-    case 1:
+    case kStartKana:
       PageControl1->SetActivePage(ts_jp);
       break;
     default:
       PageControl1->SetActivePage(ts_en);
-      if (fMain->kb_page == 3) {
-        b_e_zER->SetCaption(u"Rus");
+      if (fMain->kb_page == kStartEnglishRussian) {
+        b_e_zER->SetCaption(kToggleRussian);
         kb_e_relabel(*this);
       }
       break;
@@ -90,5 +126,3 @@ void TfKeyboard::FormCreate(TObject*) {
 }
 
 void kb_caption(TfKeyboard& k, int language) { set_named_captions(k, kCaptions, language); }
-
-void kb_e_relabel(TfKeyboard&) {}

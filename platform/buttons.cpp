@@ -7,19 +7,14 @@
 #include "platform/qt_bridge.h"
 #include "platform/stdctrls.h"
 
-namespace {
-
-// A caption as a label shows it: "&x" marks a mnemonic (the "&" is not shown), "&&" shows "&".
-QString label_text(const UnicodeString& caption) {
+UnicodeString StripHotkey(const UnicodeString& caption) {
   UnicodeString out;
   for (size_t i = 0; i < caption.size(); ++i) {
     if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
     out.push_back(caption[i]);
   }
-  return ToQ(out);
+  return out;
 }
-
-}  // namespace
 
 // ---- TLabel ----
 
@@ -51,7 +46,7 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name
 
 void TLabel::SetCaption(const UnicodeString& caption) {
   caption_ = caption;
-  static_cast<QLabel*>(Widget())->setText(label_text(caption));
+  static_cast<QLabel*>(Widget())->setText(ToQ(StripHotkey(caption)));
   fit();
 }
 

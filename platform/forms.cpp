@@ -463,17 +463,6 @@ void TApplication::ProcessMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-bool TApplication::Wait(int milliseconds) {
-  if (Terminated()) return false;
-  if (!QCoreApplication::instance()) Initialize();
-  QEventLoop loop;
-  QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
-  {
-    NestedLoop nested([&loop] { loop.quit(); });
-    loop.exec();
-  }
-  return !Terminated();
-}
 
 int TApplication::MessageBox(const UnicodeString& text, const UnicodeString& caption, int flags) {
   DialogRequest request;

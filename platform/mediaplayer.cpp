@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QToolButton>
 
+#include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/qt_bridge.h"
 
@@ -28,19 +29,25 @@ std::string program_folder() {
   return slash == std::string::npos ? "." : exe.substr(0, slash);
 }
 
-// The toolkit's player, from its module; nullptr with `error` set when the module cannot be loaded.
-// The module stays loaded for the life of the process.
+// The toolkit's player, from its module beside the program (or, for the programs of the build's
+// checks, in the build folder); nullptr with `error` set when the module cannot be loaded. The
+// module stays loaded for the life of the process.
 std::unique_ptr<MediaBackend> qt_backend(std::string& error) {
-  const std::string module = program_folder() + "/" + kQtMediaModule;
-  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   using Make = MediaBackend* (*)();
-  auto make = handle ? reinterpret_cast<Make>(dlsym(handle, "virelko_make_qt_media_backend")) : nullptr;
-  if (make == nullptr) {
-    const char* why = dlerror();
-    error = "the sound player " + module + " cannot be loaded" + (why ? std::string(": ") + why : std::string());
-    return nullptr;
+  for (const std::string& folder : {program_folder(), std::string(VIRELKO_MEDIA_MODULE_DIR)}) {
+    const std::string module = folder + "/" + kQtMediaModule;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      const char* why = dlerror();
+      error = "the sound player " + module + " cannot be loaded" + (why ? std::string(": ") + why : std::string());
+      continue;
+    }
+    if (auto make = reinterpret_cast<Make>(dlsym(handle, "virelko_make_qt_media_backend"))) {
+      return std::unique_ptr<MediaBackend>(make());
+    }
+    error = "the sound player " + module + " is damaged";
   }
-  return std::unique_ptr<MediaBackend>(make());
+  return nullptr;
 }
 
 MediaBackendFactory& factory() {
@@ -48,8 +55,27 @@ MediaBackendFactory& factory() {
   return f;
 }
 
-std::vector<std::string>& fake_calls() {
-  static std::vector<std::string> calls;
+std::vector<int64_t>& fake_call_times() {
+  static std::vector<int64_t> times;
+  return times;
+}
+
+// A fake call recorded with the monotonic time it was made at.
+class FakeCalls {
+ public:
+  void push_back(std::string call) {
+    calls.push_back(std::move(call));
+    fake_call_times().push_back(MonotonicMilliseconds());
+  }
+  void clear() {
+    calls.clear();
+    fake_call_times().clear();
+  }
+  std::vector<std::string> calls;
+};
+
+FakeCalls& fake_calls() {
+  static FakeCalls calls;
   return calls;
 }
 
@@ -123,6 +149,7 @@ namespace fake_media {
 void Install() {
   SetMediaBackendFactory([] { return std::make_unique<FakeMediaBackend>(); });
 }
-const std::vector<std::string>& Calls() { return fake_calls(); }
+const std::vector<std::string>& Calls() { return fake_calls().calls; }
+const std::vector<int64_t>& CallTimes() { return fake_call_times(); }
 void ClearCalls() { fake_calls().clear(); }
 }  // namespace fake_media

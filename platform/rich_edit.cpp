@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;
+
 QPlainTextEdit* text_edit(const TRichEdit* r) { return static_cast<QPlainTextEdit*>(r->Widget()); }
 
 QTextCharFormat char_format(const RtfRun& run) {
@@ -23,6 +25,9 @@ QTextCharFormat char_format(const RtfRun& run) {
   f.setFontItalic(run.italic);
   f.setFontUnderline(run.underline);
   if (run.half_points > 0) f.setFontPointSize(run.half_points / 2.0);
+  if (!run.face.empty()) f.setFontFamilies({ToQ(run.face)});
+  // The character set rides with the text as a property of our own, for SelAttributes.
+  if (run.charset >= 0) f.setProperty(kCharsetProperty, run.charset);
   return f;
 }
 
@@ -94,6 +99,9 @@ TFont TRichEdit::SelAttributes() const {
       if (f.fontUnderline()) style << fsUnderline;
       font.SetStyle(style);
       if (f.fontPointSize() > 0) font.SetSize(static_cast<int>(f.fontPointSize() + 0.5));
+      const QStringList families = f.fontFamilies().toStringList();
+      if (!families.isEmpty()) font.SetName(FromQ(families.front()));
+      if (f.hasProperty(kCharsetProperty)) font.SetCharset(static_cast<uint8_t>(f.intProperty(kCharsetProperty)));
       break;
     }
     pos += length + 2;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // clang-format off
 // Destinations whose contents are not text of the document.
 const std::string_view kHiddenDestinations[] = {
-  "fonttbl", "stylesheet", "info", "pict", "object", "header", "footer", "headerl",
+  "stylesheet", "info", "pict", "object", "header", "footer", "headerl",
   "headerr", "footerl", "footerr", "generator", "listtable", "listoverridetable", "rsidtbl",
   "xmlnstbl", "themedata", "colorschememapping", "datastore", "latentstyles", "mmathPr", "fldinst",
   "filetbl", "revtbl", "pgdsctbl", "bkmkstart", "bkmkend", "nonshppict", "private",
@@ -30,11 +31,22 @@ struct Look {
   bool italic = false;
   bool underline = false;
   int half_points = 0;
+  int font = -1;  // into the font table; -1: the document's default font
+};
+
+// A font of the font table: its face and character set.
+struct FontEntry {
+  UnicodeString name;
+  UnicodeString alternative;  // \*\fname, the face without a character-set suffix
+  int charset = -1;
+  UnicodeString face() const { return alternative.empty() ? name : alternative; }
 };
 
 struct GroupState {
   bool skip = false;
   bool color_table = false;
+  bool font_table = false;
+  bool font_alternative = false;  // inside {\*\fname ...}
   int uc = 1;  // characters that stand in for a \u character, skipped after it
   Look look;
 };
@@ -62,6 +74,8 @@ class RtfReader {
         // Line breaks of the source are not text.
       } else if (stack.back().color_table) {
         if (c == ';') end_color();
+      } else if (stack.back().font_table) {
+        if (!stack.back().skip) font_name_char(c, stack.back());
       } else if (!stack.back().skip) {
         add_byte(c);
       }
@@ -131,6 +145,18 @@ class RtfReader {
       color_component(word, static_cast<int>(param));
       return;
     }
+    if (word == "fonttbl") {
+      state.font_table = true;
+      return;
+    }
+    if (state.font_table) {
+      font_table_control(word, has_param, static_cast<int>(param), state);
+      return;
+    }
+    if (word == "deff" && has_param) {
+      default_font_ = static_cast<int>(param);
+      return;
+    }
     if (hidden_destination(word)) {
       state.skip = true;
       return;
@@ -164,6 +190,7 @@ class RtfReader {
     else if (word == "ulnone") look.underline = false;
     else if (word == "cf") look.color_index = param;
     else if (word == "fs") look.half_points = param;
+    else if (word == "f" && has_param) look.font = param;
     else if (word == "plain") look = Look{};
     else return false;
     return true;
@@ -178,6 +205,47 @@ class RtfReader {
   void end_color() {
     colors_.push_back(color_);
     color_ = -1;
+  }
+
+  // Inside the font table: \fN opens the entry of font N, \fcharsetN gives its character set and
+  // {\*\fname ...} its face without a character-set suffix; every other control is skipped.
+  void font_table_control(const std::string& word, bool has_param, int param, GroupState& state) {
+    if (word == "fname") {
+      state.skip = false;
+      state.font_alternative = true;
+    } else if (state.skip) {
+      return;
+    } else if (word == "f" && has_param) {
+      font_ = param;
+      fonts_[font_] = FontEntry{};
+      font_name_done_ = false;
+    } else if (word == "fcharset" && has_param && font_ >= 0) {
+      fonts_[font_].charset = param;
+    }
+  }
+
+  // A character of a font's name; ";" ends the name.
+  void font_name_char(char c, const GroupState& state) {
+    if (font_ < 0) return;
+    FontEntry& entry = fonts_[font_];
+    if (state.font_alternative) {
+      if (c != ';') entry.alternative += static_cast<char16_t>(static_cast<unsigned char>(c));
+      return;
+    }
+    if (c == ';') {
+      font_name_done_ = true;
+    } else if (!font_name_done_ && !(entry.name.empty() && c == ' ')) {
+      entry.name += static_cast<char16_t>(static_cast<unsigned char>(c));
+    }
+  }
+
+  // The face and character set of font `index` (-1: the default font). The font table stands at
+  // the head of a document, before any text.
+  void set_font(RtfRun& run, int index) const {
+    const auto entry = fonts_.find(index >= 0 ? index : default_font_);
+    if (entry == fonts_.end()) return;
+    run.face = entry->second.face();
+    run.charset = entry->second.charset;
   }
 
   // Runs carry colour indexes while reading; the table may come after them in a damaged document.
@@ -211,6 +279,7 @@ class RtfReader {
     run.italic = look_.italic;
     run.underline = look_.underline;
     run.half_points = look_.half_points;
+    set_font(run, look_.font);
     if (!paragraph_.empty() && paragraph_.back().same_look(run)) {
       paragraph_.back().text += text;
       return;
@@ -240,6 +309,10 @@ class RtfReader {
   Look look_;
   std::vector<int32_t> colors_;
   int32_t color_ = -1;
+  std::map<int, FontEntry> fonts_;
+  int font_ = -1;  // the font table entry being read
+  bool font_name_done_ = false;
+  int default_font_ = -1;
   RtfParagraph paragraph_;
   std::vector<RtfParagraph> paragraphs_;
 };

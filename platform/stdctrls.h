@@ -16,6 +16,9 @@
 
 class ItemsBridge;
 
+// The text a caption shows: "&x" marks a mnemonic (the "&" is not shown), "&&" shows one "&".
+UnicodeString StripHotkey(const UnicodeString& caption);
+
 // A caption. `&` marks a mnemonic as on buttons ("&&" shows one "&").
 // While AutoSize (the default) the label takes the size of its caption in its font, whenever the
 // caption, the font, the alignment or the word wrap changes: it never cuts its text. A

@@ -19,7 +19,7 @@
 #include "store/records.h"
 #include "store/text_codes.h"
 #include "store/word_key_lookup.h"
-#include "view/detail.h"
+#include "view/detail_ru.h"
 #include "view/html_escape.h"
 #include "view/word_restore.h"
 
@@ -58,25 +58,6 @@ UnicodeString read_counted_text(TfMain& m, DataHandle file, uint8_t code_set) {
   std::vector<uint8_t> bytes(static_cast<size_t>(count * width));
   size_t got = store_read(file, bytes.data(), bytes.size());
   return s_code2str(m, static_cast<int>(got) / width, bytes.data(), code_set);
-}
-
-// A suffix or affix-word record (d72b_0, d71b_0).
-struct AffixRecord {
-  UnicodeString text;
-  uint8_t accent = 0;
-  uint8_t sc_hin = 0;
-  UnicodeString glosses;
-};
-
-AffixRecord read_affix_record(TfMain& m, int64_t position) {
-  AffixRecord rec;
-  DataHandle d7_2 = m.fp_main[mf::d7_2];
-  if (!store_seek(d7_2, position)) return rec;
-  rec.text = read_counted_text(m, d7_2, kCodeSetRussian);
-  rec.accent = static_cast<uint8_t>(f_get_be(m, 1, d7_2));
-  rec.sc_hin = static_cast<uint8_t>(f_get_be(m, 1, d7_2));
-  rec.glosses = read_counted_text(m, d7_2, kCodeSetJapanese);
-  return rec;
 }
 
 // A prefix found in the prefix table, with its record (block label and glosses).
@@ -153,13 +134,18 @@ SuffixItem suffix_item(const UnicodeString& item) {
   return {item.substr(0, at), item.substr(at + 1)};
 }
 
+// Whether the last look-up of a suffix or an affix word found a key equal to its text: the look-up
+// also answers for a text that only begins a key (ос of ость), and leaves the form codes of the equal
+// keys alone in the code list.
+bool found_whole_affix(TfMain& m) { return m.code_list[0] != 0; }
+
 // The suffix step: the longest tail that is a suffix and whose stem, completed, is a dictionary
 // word. Returns true with the result when one is found.
 bool suffix_step(TfMain& m, const UnicodeString& word, uint8_t stage, uint8_t keep_codes, uint8_t mode,
                  const UnicodeString& reflexive_ending, UnicodeString& result) {
   for (size_t start = 0; start < word.size(); ++start) {
     int32_t address = f_key_find(m, word.substr(start), word_key::kSuffix, 0, 0);
-    if (address <= 0) continue;
+    if (address <= 0 || !found_whole_affix(m)) continue;
     std::vector<int32_t> codes = saved_code_list(m);
     AffixRecord sfx = read_affix_record(m, int64_t{m.base_d7_2[3]} + address);
     UnicodeString stem = word.substr(0, start);
@@ -202,8 +188,14 @@ bool is_prefix(TfMain& m, const UnicodeString& text, int32_t& number) {
 int32_t affix_word_at(TfMain& m, const UnicodeString& rest) {
   if (rest.empty()) return 0;
   int32_t address = f_key_find(m, rest, word_key::kAffixWord, 0, 0);
-  return address > 0 ? address : 0;
+  return address > 0 && found_whole_affix(m) ? address : 0;
 }
+
+// A word after a prefix is a base of two letters or more: one letter left over (безо: без + о,
+// высок: вы + со + к) is a preposition or a conjunction by chance, never the word the prefix is on.
+constexpr size_t kMinPrefixedBase = 2;
+
+bool can_be_prefixed_base(const UnicodeString& rest) { return rest.size() >= kMinPrefixedBase; }
 
 // The second prefix inside rest (after the first prefix); true when it leads somewhere.
 bool second_prefix(TfMain& m, const UnicodeString& rest, uint8_t stage, uint8_t keep_codes, uint8_t mode,
@@ -219,6 +211,7 @@ bool second_prefix(TfMain& m, const UnicodeString& rest, uint8_t stage, uint8_t 
       find = {2, find.first, rec, address, UnicodeString(), rest2, 1};
       return true;
     }
+    if (!can_be_prefixed_base(rest2)) continue;
     int32_t n = f_stem_chk(m, rest2, find.first.text + pfx2, reflexive_ending, keep_codes, mode, UnicodeString());
     if (n > 0) {
       m.anal_flags += 3;
@@ -243,7 +236,7 @@ PrefixFind prefix_step(TfMain& m, const UnicodeString& word, uint8_t stage, uint
       find = {1, find.first, {}, address, UnicodeString(), rest, 1};
       return find;
     }
-    int32_t n = f_stem_chk(m, rest, pfx, reflexive_ending, keep_codes, mode, UnicodeString());
+    int32_t n = can_be_prefixed_base(rest) ? f_stem_chk(m, rest, pfx, reflexive_ending, keep_codes, mode, UnicodeString()) : 0;
     if (n > 0) {
       m.anal_flags += 1;
       find = {1, find.first, {}, 0, rest, rest, n};
@@ -266,6 +259,17 @@ UnicodeString with_hyphen(const UnicodeString& part, size_t hyphen, size_t part_
 }
 
 }  // namespace
+
+AffixRecord read_affix_record(TfMain& m, int64_t position) {
+  AffixRecord rec;
+  DataHandle d7_2 = m.fp_main[mf::d7_2];
+  if (!store_seek(d7_2, position)) return rec;
+  rec.text = read_counted_text(m, d7_2, kCodeSetRussian);
+  rec.accent = static_cast<uint8_t>(f_get_be(m, 1, d7_2));
+  rec.sc_hin = static_cast<uint8_t>(f_get_be(m, 1, d7_2));
+  rec.glosses = read_counted_text(m, d7_2, kCodeSetJapanese);
+  return rec;
+}
 
 int32_t f_stem_chk(TfMain& m, const UnicodeString& word, const UnicodeString& prefix, const UnicodeString& suffix,
                    uint8_t keep_codes, uint8_t mode, const UnicodeString& replacement) {

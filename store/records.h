@@ -34,5 +34,5 @@ int32_t f_mid_find_add(TfMain& m, const UnicodeString& text);
 UnicodeString i_tan2str(TfMain& m, int32_t id, int kind);
 
 // Reads the header of a d1_0 record from the file's current position (at c_hin): c_hin, s_rik,
-// s_rik2 and i_dsc into m; returns i_hyj.
+// s_rik2 and i_dsc into m (cur_hin, cur_rik, cur_rik2, cur_dsc); returns i_hyj.
 int32_t f_rec_head(TfMain& m, DataHandle file);

@@ -14,7 +14,8 @@
 // below the kana, so the key index order is the order of the encoded bytes, not of the text.
 inline constexpr uint32_t kKeyShift = 0xC000;
 
-inline constexpr int32_t kFirstUserNumber = 0x1000001;  // the first number handed out on the user side
+inline constexpr int32_t kFirstUserNumber = 0x1000001;        // the first number handed out on the user side
+inline constexpr int32_t kFirstUserPhraseNumber = 0x2000001;  // the first number of a user phrase
 
 // Capacities of the working buffers.
 inline constexpr int kKeyBufferBytes = 228;   // a word key: at most 227 bytes and a 0 byte
@@ -60,6 +61,8 @@ struct StoreState {
   std::array<std::string, uf::kCount> path_user{};
   // The built-in handle of a shared slot while the slot serves its user twin (see s_fp_chg).
   std::array<DataHandle, mf::kCount> fp_parked{};
+  // The user twins of the shared slots, kept open once a slot has been switched to them.
+  std::array<DataHandle, uf::kCount> fp_user{};
   DataHandle fp_exch = nullptr;  // the exchange file while an import reads it
 
   // Record widths of the sorted tables (bytes).
@@ -102,7 +105,9 @@ struct StoreState {
   // ended by a 0 entry.
   std::array<int32_t, kCodeListMax> code_list{};
 
-  // Header fields of the Russian headword record read last by f_rec_head.
-  uint8_t c_hin = 0, s_rik = 0, s_rik2 = 0;
-  int32_t i_dsc = 0;
+  // The Russian headword read last (f_rec_head, and i_mid2tan1 for every headword it reads): its
+  // part-of-speech byte (0 for an entry of several words), its two stress positions (above 100:
+  // the letter ё at the position less 100; 0 none) and its description id.
+  uint8_t cur_hin = 0, cur_rik = 0, cur_rik2 = 0;
+  int32_t cur_dsc = 0;
 };

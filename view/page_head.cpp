@@ -1,6 +1,8 @@
 #include "view/page_head.h"
 
 #include "app/main_form.h"
+#include "view/html_escape.h"
+#include "view/russian_letters.h"
 
 void s_html_head(TfMain& m) {
   const int size = m.ud_font_size->Position();
@@ -32,4 +34,18 @@ void s_html_head(TfMain& m) {
 
   m.JpSpanOpener = u"<span lang=JP style='font-size:" + m.FontSizePt + u"pt;font-family:MS Gothic'>";
   m.RuSpanOpener = u"<span lang=RU style='font-size:" + m.FontSizePt1 + u"pt;font-family:Arial'>";
+}
+
+UnicodeString span_cyrillic(TfMain& m, const UnicodeString& text) {
+  UnicodeString out;
+  bool in_span = false;
+  for (char16_t c : text) {
+    const bool russian = is_ru_letter(c);
+    if (!russian && !in_span) out += m.JpSpanOpener;
+    if (russian && in_span) out += u"</span>";
+    in_span = !russian;
+    out += html_escape(UnicodeString(1, c));
+  }
+  if (in_span) out += u"</span>";
+  return out;
 }

@@ -1,17 +1,11 @@
 #include "view/word_restore.h"
 
-#include <string_view>
+#include "view/russian_letters.h"
 
 namespace {
 
-// clang-format off
-// Russian letters: the lower-case letter at index k has its capital at index k of the second row.
-constexpr std::u16string_view kLower   = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
-constexpr std::u16string_view kCapital = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
-// clang-format on
-
-constexpr size_t kE = 5;   // index of е in kLower
-constexpr size_t kYo = 6;  // index of ё in kLower
+constexpr size_t kE = kRuLower.find(u'е');
+constexpr size_t kYo = kRuLower.find(kRuYo);
 
 // True when position n (from 1) is the ё position that stress value `pos` marks.
 bool is_yo_position(size_t n, int16_t pos) { return pos > 100 && n == static_cast<size_t>(pos - 100); }
@@ -27,12 +21,12 @@ UnicodeString f_word_restore(TfMain&, const UnicodeString& word, uint32_t cap_ma
   for (const char16_t c : word) {
     const bool capital = (mask & 1u) != 0;
     mask >>= 1;
-    size_t letter = kLower.find(c);
+    size_t letter = kRuLower.find(c);
     if (letter == kE && (is_yo_position(n, pos1) || is_yo_position(n, pos2))) letter = kYo;
     if (letter == std::u16string_view::npos) {
       out.push_back(c);
     } else {
-      out.push_back(capital ? kCapital[letter] : kLower[letter]);
+      out.push_back(capital ? kRuCapital[letter] : kRuLower[letter]);
     }
     ++n;
   }

@@ -101,9 +101,9 @@ TEST_F(RoundTripTest, HeadwordsByNumberWithTheirStoredFields) {
     ASSERT_GT(text, 0) << c.id;
     const int32_t capitals = f_rec_head(m, file(mf::d1_0));
     EXPECT_EQ(i_tan2str(m, text, 8), c.key);
-    EXPECT_EQ(m.c_hin, c.pos);
-    EXPECT_EQ(m.s_rik, c.stress1);
-    EXPECT_EQ(m.s_rik2, c.stress2);
+    EXPECT_EQ(m.cur_hin, c.pos);
+    EXPECT_EQ(m.cur_rik, c.stress1);
+    EXPECT_EQ(m.cur_rik2, c.stress2);
     EXPECT_EQ(capitals, c.capitals);
   }
 }
@@ -111,7 +111,7 @@ TEST_F(RoundTripTest, HeadwordsByNumberWithTheirStoredFields) {
 TEST_F(RoundTripTest, NotesAndReadingsByNumber) {
   ASSERT_GT(f_ndx_bsearch(m, stol, 0, file(mf::d1_0), 4, 0, 4, 49, 0), 0);
   f_rec_head(m, file(mf::d1_0));
-  EXPECT_EQ(i_mid2str(m, 9, m.i_dsc), u"мебель; 家具");
+  EXPECT_EQ(i_mid2str(m, 9, m.cur_dsc), u"мебель; 家具");
   f_get_be(m, 4, file(mf::d1_0));  // i_voice
   EXPECT_EQ(i_tan2str(m, f_get_be(m, 4, file(mf::d1_0)), 115), u"ストール");
 }

@@ -96,7 +96,7 @@ TEST(WriterTest, RefusesWhatItCannotWriteAndNamesTheEntry) {
       {"a Japanese number in the user range",
        [](Dictionary& d) { d.add(JpHeadword{.id = 0x1000000, .written = u"家", .reading = u"いえ", .pos = 2}); }, "家"},
       {"one form code twice",
-       [](Dictionary& d) { d.ru_words[0].forms = {{.code = 10, .text = u"стола'"}, {.code = 10, .text = u"сто'ла"}}; }, "form code 10"},
+       [](Dictionary& d) { d.ru_words[0].forms = {{.code = 10, .text = u"стола'"}, {.code = 10, .text = u"сто'ла"}}; }, "form 10 is given twice"},
       {"a translation to no headword", [](Dictionary& d) { d.add(Translation{.ru = d.ru_words[0].id, .jp = 999, .text = u"x"}); }, "999"},
       {"a partner that does not exist", [](Dictionary& d) { d.ru_words[0].perfective = 4242; }, "4242"},
       {"three stress marks", [](Dictionary& d) { d.add(RuHeadword{.text = u"а'а'а'", .pos = 1}); }, "more than two stress"},

@@ -64,6 +64,27 @@ TEST(RichText, RunsKeepTheirLookGroupByGroup) {
   EXPECT_EQ(p[3].half_points, 0);
 }
 
+TEST(RichText, FontsAreTheFontTablesFaces) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204{\\*\\fname Arial;}Arial CYR;}"
+      "{\\f1\\fnil\\fcharset128 MS Gothic;}{\\f2\\fnil{\\*\\panose 02020603050405020304}Calibri;}}"
+      "\\uc1\\u1076\\'20\\f1\\u-30050\\'20\\u35486\\'20\\f2 x\\lang1049\\f0\\u1072\\'20\\u769\\'3f\\par}";
+  const std::vector<RtfParagraph> paragraphs = RtfToParagraphs(rtf);
+  ASSERT_EQ(paragraphs.size(), 1u);
+  const RtfParagraph& p = paragraphs[0];
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[0].text, u"д");
+  EXPECT_EQ(p[0].face, u"Arial") << "the default font, by its name without the character-set suffix";
+  EXPECT_EQ(p[0].charset, 204);
+  EXPECT_EQ(p[1].text, u"語語") << "signed and unsigned numbers, their fallbacks skipped";
+  EXPECT_EQ(p[1].face, u"MS Gothic");
+  EXPECT_EQ(p[1].charset, 128);
+  EXPECT_EQ(p[2].text, u"x");
+  EXPECT_EQ(p[2].face, u"Calibri") << "hidden parts of an entry are no part of its name";
+  EXPECT_EQ(p[3].text, u"а\u0301") << "the accent and its '?' fallback";
+  EXPECT_EQ(p[3].face, u"Arial");
+}
+
 TEST(RichText, WrittenDocumentReadsBack) {
   const Lines lines = {u"дом {дома}", u"", u"家\\いえ\tx"};
   EXPECT_EQ(RtfToLines(LinesToRtf(lines)), lines);
@@ -86,6 +107,10 @@ TEST(RichText, RichEditLoadsDocumentsAndPlainFiles) {
   EXPECT_EQ(rich->SelAttributes().Size(), 18);
   rich->SetSelStart(2);
   EXPECT_NE(rich->SelAttributes().Color(), clRed);
+  rich->LoadFromFile(dir.write("face.rtf", "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS Gothic;}}\\f1\\u23478?\\par}"));
+  rich->SetSelStart(0);
+  EXPECT_EQ(rich->SelAttributes().Name(), u"MS Gothic");
+  EXPECT_EQ(rich->SelAttributes().Charset(), 128);
   rich->LoadFromFile(dir.write("plain.txt", "просто\nтекст"));
   EXPECT_EQ(rich->Text(), u"просто\r\nтекст");
   EXPECT_THROW(rich->LoadFromFile(dir.file("missing.rtf")), EFOpenError);

@@ -42,6 +42,8 @@ TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
       // A hyphenated word is analysed without its hyphen, which comes back into the analysed part.
       {u"по-русски", u"001", 5, {u"по-русски"}, u"по-русски"},
       {u"абвгдейка", u"000", 0, {}, {}},
+      // A superlative with наи- before the stored one: the row shows the prefix on the base word.
+      {u"наивысшего", u"001", 65, {u"наивысокий"}, u"высшего"},
   };
   for (const Case& c : cases) {
     m.affix_stem.clear();
@@ -58,6 +60,18 @@ TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
   }
 }
 
+TEST_F(AffixAnalysisTest, NoWordIsBuiltOnALeftOverLetterOrOnTheBeginningOfAnAffix) {
+  // A letter left over after the prefixes is no base (без + о, вы + со + к), and the beginning of a
+  // suffix (красив + ос of -ость, чит + ан of -ание) or of an affix word (микро + ск of -скоп) is no
+  // affix.
+  for (const char16_t* word : {u"безо", u"высок", u"красивос", u"читан", u"микроск"}) {
+    EXPECT_EQ(f_affix_anal(m, word, 0, 0, 0, {}), u"000") << UnicodeToUtf8(word);
+  }
+  // The whole affixes still lead to their words.
+  EXPECT_EQ(f_affix_anal(m, u"красивость", 0, 0, 0, {}), u"001");
+  EXPECT_EQ(f_affix_anal(m, u"микроскоп", 0, 0, 0, {}), u"001");
+}
+
 TEST_F(AffixAnalysisTest, AnAffixWordGivesOneRowWithoutAHeadword) {
   EXPECT_EQ(f_affix_anal(m, u"микроскоп", 0, 0, 0, {}), u"001");
   EXPECT_EQ(list_items(m.lbSelect), std::vector<UnicodeString>{u"-2"});
@@ -69,12 +83,16 @@ TEST_F(AffixAnalysisTest, TheDriverShowsWhatItFound) {
   EXPECT_EQ(m.lPrePos->Caption(), u"65");
   EXPECT_EQ(m.lbWordSelect->ItemIndex(), 0);
   EXPECT_EQ(m.lbSelA->Caption(), u"[1/1]");
-  EXPECT_EQ(m.detail_ru_calls, 1);
-  EXPECT_EQ(m.detail_last_source, -1);
+  // The page of the word it is built on explains the prefix.
+  const int32_t chitat = StrToIntDef(m.lbSelect->Items()[0], 0);
+  EXPECT_EQ(m.cur_mid, chitat);
+  EXPECT_NE(detail_page(m).find(u"<b>пере-</b>"), UnicodeString::npos);
 
+  const std::string page = detail_page_file(m);
   f_affix_drv(m, u"абвгдейка", 0, 1);
   EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");
-  EXPECT_EQ(m.detail_ru_calls, 1);
+  EXPECT_EQ(m.cur_mid, chitat);
+  EXPECT_EQ(detail_page_file(m), page);
 }
 
 TEST_F(AffixAnalysisTest, StageOneWritesTheExplanationBlocks) {

@@ -6,7 +6,9 @@
 
 #include "analysis_fixture.h"
 #include "app/fonts.h"
+#include "numbers/number_input.h"
 #include "platform/dialogs.h"
+#include "tests/support/test_files.h"
 
 namespace analysis_test {
 namespace {
@@ -23,6 +25,10 @@ class FindTest : public SampleTest {
     m.rbMainte1->SetChecked(true);
     m.Memo2->SetText(u"");
   }
+
+  // The number page the search wrote last (samp2.htm of the installation), empty when none.
+  std::string number_page() const { return read_file(m.install_dir + "samp2.htm"); }
+  void forget_number_page() const { std::filesystem::remove(m.install_dir + "samp2.htm"); }
 
   // Types text into the input box, then sets the input mode (the input box's font follows it)
   // and searches.
@@ -46,7 +52,7 @@ TEST_F(FindTest, JapaneseInputIsLookedUpAsReadingAndWordWithKanaRetries) {
     const char16_t* input;
     Rows rows;    // the candidates listed; none means the header shows "[0/0]"
     Rows trace;   // the maintenance trace lines
-    bool number;  // handed to the number speller
+    bool number;  // shown as a number page
   };
   const Case cases[] = {
       // Kana: a registered reading is found at once and leaves no trace.
@@ -57,42 +63,47 @@ TEST_F(FindTest, JapaneseInputIsLookedUpAsReadingAndWordWithKanaRetries) {
       {u"ﾂｸｴ", {u"机 [つくえ]"}, {u"s_find:2111 vstr1=つくえ"}, false},
       // Hiragana that is no reading: its katakana form is looked up as a word.
       {u"ぼーる", {u"ボール [ぼうる]"}, {u"s_find:2111 vstr1=ぼーる", u"s_find:2111.21 vresult=1"}, false},
-      {u"ぬぬぬ", {}, {u"s_find:2111 vstr1=ぬぬぬ", u"s_find:2111.21 vresult=0"}, true},
+      {u"ぬぬぬ", {}, {u"s_find:2111 vstr1=ぬぬぬ", u"s_find:2111.21 vresult=0"}, false},
       // Katakana found nowhere: its katakana form is itself, so no further look-up and no count.
-      {u"ヌヌヌ", {}, {u"s_find:2111 vstr1=ぬぬぬ"}, true},
+      {u"ヌヌヌ", {}, {u"s_find:2111 vstr1=ぬぬぬ"}, false},
       // Text with kanji: a word as typed, de-inflected; then its hiragana and katakana forms.
       {u"食べた", {u"食べる [たべる]"}, {u"s_find:212 vstr=食べた"}, false},
       {u"行かない", {u"行く [いく]"}, {u"s_find:212 vstr=行かない"}, false},
       {u"高くて", {u"高い [たかい]"}, {u"s_find:212 vstr=高くて"}, false},
       {u"お母サン", {u"お母さん [おかあさん]"}, {u"s_find:212 vstr=お母サン", u"s_find:2121 vstr1=お母さん"}, false},
-      {u"鳥", {}, {u"s_find:212 vstr=鳥", u"s_find:2121 vstr1=鳥"}, true},
-      {u"ぬ鳥", {}, {u"s_find:212 vstr=ぬ鳥", u"s_find:2121 vstr1=ぬ鳥", u"s_find:2121.121 vresult=0"}, true},
+      {u"鳥", {}, {u"s_find:212 vstr=鳥", u"s_find:2121 vstr1=鳥"}, false},
+      {u"ぬ鳥", {}, {u"s_find:212 vstr=ぬ鳥", u"s_find:2121 vstr1=ぬ鳥", u"s_find:2121.121 vresult=0"}, false},
       {u"ぬヌ鳥",
        {},
        {u"s_find:212 vstr=ぬヌ鳥", u"s_find:2121 vstr1=ぬぬ鳥", u"s_find:2121.1111 vresult=0"},
-       true},
-      // A date is looked up as a word before it goes to the number speller.
+       false},
+      // A date in kanji is looked up as a word, then goes to the number speller, which reads the
+      // number in front and drops what follows it.
       {u"2011年5月3日", {}, {u"s_find:212 vstr=2011年5月3日", u"s_find:2121 vstr1=2011年5月3日"}, true},
   };
   for (const Case& c : cases) {
     const std::string name = UnicodeToUtf8(c.input);
     m.Memo2->SetText(u"");
-    m.num_page_calls = 0;
+    forget_number_page();
     search(UnicodeString(u"  ") + c.input + u" ", true);
     EXPECT_EQ(m.Memo2->Text(), trace(c.trace)) << name;
-    EXPECT_EQ(m.lbHistoryJp->Items()[0], c.input) << name;
+    EXPECT_GE(m.lbHistoryJp->Items().IndexOf(c.input), 0) << name;
     if (c.rows.empty()) {
       EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]") << name;
     } else {
       EXPECT_EQ(list_items(m.lbWordSelect), c.rows) << name;
       EXPECT_EQ(m.lbSelA->Caption(), u"[1/1]") << name;
-      EXPECT_EQ(m.detail_last_source, -1) << name;
+      // The first candidate's page is shown.
+      EXPECT_EQ(m.cur_is_jp, 1) << name;
+      EXPECT_EQ(m.cur_mid_jp, StrToIntDef(m.lbSelect->Items()[0], 0)) << name;
+      EXPECT_NE(detail_page(m).find(c.rows[0]), UnicodeString::npos) << name;
+      // The page adds the written form of its word to the history.
+      EXPECT_GE(m.lbHistoryJp->Items().IndexOf(c.rows[0].substr(0, c.rows[0].find(u" ["))), 0) << name;
     }
-    EXPECT_EQ(m.num_page_calls, c.number ? 1 : 0) << name;
-    if (c.number) {
-      EXPECT_EQ(m.num_page_last_text, c.input) << name;
-    }
+    // Found rows show their detail page, a number its number page, anything else no page.
+    EXPECT_EQ(!number_page().empty(), c.number || !c.rows.empty()) << name;
   }
+  EXPECT_NE(number_page().find("2.011"), std::string::npos);
 }
 
 TEST_F(FindTest, TheTraceIsWrittenOnlyInMaintenanceMode) {
@@ -113,7 +124,7 @@ TEST_F(FindTest, BlankInputChangesNothing) {
     EXPECT_EQ(m.lbSelA->Caption(), u"[1/3]");
     EXPECT_EQ(m.lbHistoryRu->Items().Count(), 0);
     EXPECT_EQ(m.lbHistoryJp->Items().Count(), 0);
-    EXPECT_EQ(m.detail_ru_calls + m.detail_jp_calls + m.num_page_calls, 0);
+    EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
     EXPECT_EQ(m.Memo2->Text(), u"");
   }
 }
@@ -126,7 +137,7 @@ TEST_F(FindTest, TheInputFontDecidesTheLanguage) {
   EXPECT_EQ(list_items(m.lbHistoryJp), Rows{u"стол"});
   EXPECT_EQ(m.lbHistoryRu->Items().Count(), 0);
   EXPECT_EQ(m.Memo2->Text(), trace({u"s_find:212 vstr=стол", u"s_find:2121 vstr1=стол"}));
-  EXPECT_EQ(m.detail_ru_calls, 0);
+  EXPECT_EQ(detail_page_file(m), "");
 
   // Kana under the Russian font goes to the Russian search, which writes no trace.
   m.Memo2->SetText(u"");
@@ -159,7 +170,6 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
       // Only the first word is searched so far.
       {u"стол и стул", {u"стол"}, u"64"},
   };
-  int details = 0;
   for (const Case& c : cases) {
     const std::string name = UnicodeToUtf8(c.input);
     s_assist_show(m, true);
@@ -169,10 +179,11 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
     EXPECT_EQ(m.lbWordSelect->ItemIndex(), 0) << name;
     EXPECT_EQ(m.lbSelA->Caption(), u"[1/1]") << name;
     EXPECT_EQ(m.lPrePos->Caption(), c.flags) << name;
-    EXPECT_EQ(m.detail_ru_calls, ++details) << name;
-    EXPECT_EQ(m.detail_last_source, -1) << name;
-    EXPECT_EQ(m.lbHistoryRu->Items()[0], c.input) << name;
-    EXPECT_EQ(m.num_page_calls, 0) << name;
+    // The first candidate's page is shown, and the history holds the input and the headword.
+    EXPECT_EQ(m.cur_is_jp, 0) << name;
+    EXPECT_EQ(m.cur_mid, StrToIntDef(m.lbSelect->Items()[0], 0)) << name;
+    EXPECT_GE(m.lbHistoryRu->Items().IndexOf(c.rows[0]), 0) << name;
+    EXPECT_GE(m.lbHistoryRu->Items().IndexOf(c.input), 0) << name;
   }
   EXPECT_EQ(m.Memo2->Text(), u"");
 }
@@ -180,9 +191,7 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
 TEST_F(FindTest, AMisspeltWordOffersTheWordsOfItsSound) {
   search(u"Горот", false);
   EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");
-  EXPECT_EQ(m.detail_ru_calls, 0);
-  EXPECT_EQ(m.num_page_calls, 1);
-  EXPECT_EQ(m.num_page_last_text, u"горот");
+  EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
   EXPECT_EQ(list_items(m.lbAssistSelect), Rows{u"город"});
   EXPECT_TRUE(m.lbAssistSelect->Visible());
   EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"Горот"});
@@ -201,8 +210,25 @@ TEST_F(FindTest, NoWordIsSearchedInALoneHyphen) {
   search(u"-", false);
   EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"-"});
   EXPECT_EQ(m.lbSelA->Caption(), u"[1/0]");
-  EXPECT_EQ(m.detail_ru_calls + m.num_page_calls, 0);
+  EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
   EXPECT_FALSE(m.lbAssistSelect->Visible());
+}
+
+TEST_F(FindTest, WhatNoLookUpFindsIsShownAsANumberWhenItIsOne) {
+  // A clock time typed in Japanese, and a number typed in Russian, get the number page.
+  search(u"12:00", true);
+  EXPECT_NE(number_page().find("十二時零分"), std::string::npos);
+  EXPECT_EQ(m.cur_hin_code, u"40");
+  forget_number_page();
+  search(u"1234", false);
+  EXPECT_NE(number_page().find("1.234"), std::string::npos);
+  EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"1234"});
+  // The speller's entry says whether the text was a number; a text that is none writes nothing.
+  forget_number_page();
+  EXPECT_EQ(s_num_page(m, u"горот"), 0);
+  EXPECT_EQ(number_page(), "");
+  EXPECT_EQ(s_num_page(m, u"2024/4/20"), 1);
+  EXPECT_NE(number_page().find("2024/4/20"), std::string::npos);
 }
 
 TEST_F(FindTest, OddInputIsSearchedInEitherLanguageWithoutHarm) {
@@ -216,7 +242,7 @@ TEST_F(FindTest, OddInputIsSearchedInEitherLanguageWithoutHarm) {
     }
   }
   EXPECT_EQ(TestDialogs()->ShownTexts(), Rows{});
-  EXPECT_EQ(m.detail_ru_calls + m.detail_jp_calls, 0);
+  EXPECT_EQ(detail_page_file(m), "");
 }
 
 }  // namespace

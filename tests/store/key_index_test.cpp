@@ -46,28 +46,24 @@ TEST_F(KeyIndexTest, FindsOnlyExactKeys) {
   for (const Case& c : cases) EXPECT_EQ(find(c.word), c.number) << UnicodeToUtf8(c.word);
 }
 
-// The searches read a file held in memory in place and a file opened for writing from its stream:
-// both give the same answers, a damaged key (running past the end of its file) included.
-TEST_F(KeyIndexTest, FilesInMemoryAndStreamsGiveTheSameAnswers) {
+// The searches read the keys in place in the files' images; a key that runs past the end of its
+// file is read as the stream would give it, padded with zeros, so it matches nothing.
+TEST_F(KeyIndexTest, AKeyCutShortByTheEndOfItsFileMatchesNothing) {
   // The last key of the heap ("д") is cut short: its count is there, its letter is not.
   const Bytes heap = read_file("d8_0");
   write_main("d8_0", heap.substr(0, heap.size() - 1));
-  const UnicodeString words[] = {u"дом", u"домовой", u"до-свидания", u"кот", u"д", u"до", u"а", u"я", u"дорог"};
-  std::vector<std::vector<int32_t>> answers;
-  for (const char* mode : {"rb", "rb+"}) {
-    SCOPED_TRACE(mode);
-    for (int slot : {mf::d8_0, mf::d8_1, mf::d8_2}) {
-      store_close(m.fp_main[slot]);
-      m.fp_main[slot] = store_open(m.path_main[slot], mode);
-    }
-    std::vector<int32_t> got;
-    for (const UnicodeString& word : words) {
-      got.push_back(find(word));
-      got.push_back(range(word, 0));
-    }
-    answers.push_back(got);
+  open_main({mf::d8_0});
+  struct Case {
+    UnicodeString word;
+    int32_t number;
+    int32_t starting_with;
+  };
+  const Case cases[] = {{u"д", 0, 6}, {u"дом", 100, 4}, {u"до-свидания", 105, 1}, {u"кот", 106, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(UnicodeToUtf8(c.word));
+    EXPECT_EQ(find(c.word), c.number);
+    EXPECT_EQ(range(c.word, 0), c.starting_with);
   }
-  EXPECT_EQ(answers[0], answers[1]);
 }
 
 TEST_F(KeyIndexTest, AnAppendThatCannotBeWrittenIsReportedAndGivesNoNumber) {

@@ -178,12 +178,12 @@ TEST_F(TextByNumberTest, RecordHeadCopiesTheGrammarFields) {
                          Bytes(18, '\x55') + be(0x1000007, 4));
   open_main({mf::d1_0});
   EXPECT_EQ(f_rec_head(m, m.fp_main[mf::d1_0]), 777);
-  EXPECT_EQ(m.c_hin, 0x21);
-  EXPECT_EQ(m.s_rik, 3);
-  EXPECT_EQ(m.s_rik2, 105);
-  EXPECT_EQ(m.i_dsc, 0x1000007);
+  EXPECT_EQ(m.cur_hin, 0x21);
+  EXPECT_EQ(m.cur_rik, 3);
+  EXPECT_EQ(m.cur_rik2, 105);
+  EXPECT_EQ(m.cur_dsc, 0x1000007);
   EXPECT_EQ(f_rec_head(m, nullptr), 0);
-  EXPECT_EQ(m.c_hin, 0);
+  EXPECT_EQ(m.cur_hin, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
+#include "store/write_points.h"
 
 #ifdef VIRELKO_LSAN_SUPPRESSIONS
 // The sanitizer build's leak checker reads its suppression file (the font library's caches, which
@@ -32,6 +33,8 @@ class PlatformReset : public testing::EmptyTestEventListener {
     fake_media::ClearCalls();
     SetModalRunner(close_modal_at_once);
     UnpinClock();
+    UnpinMonotonicClock();
+    set_write_point_hook({});
   }
 
  private:
@@ -43,6 +46,8 @@ class PlatformReset : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing::InitGoogleTest(&argc, argv);
+  // The tests stop processes, not the machine: files need not reach the disk before they go on.
+  set_disk_sync(false);
   Application->Initialize(argc, argv);
 
   static ScriptedDialogs dialogs;

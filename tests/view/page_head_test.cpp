@@ -35,4 +35,27 @@ TEST(PageHeadTest, ANewSizeRebuildsEveryText) {
   EXPECT_EQ(m.PageHead.find(u"11pt"), UnicodeString::npos);
 }
 
+TEST(SpanCyrillicTest, PutsEveryOtherRunIntoTheJapaneseSpan) {
+  TfMain m;
+  m.ud_font_size->SetPosition(10);
+  s_html_head(m);
+  const UnicodeString jp = m.JpSpanOpener;
+  struct Case {
+    UnicodeString text;
+    UnicodeString expected;
+  };
+  const Case cases[] = {
+      {u"", u""},
+      {u"ёлкаЁЛКА", u"ёлкаЁЛКА"},
+      {u"дом家", u"дом" + jp + u"家</span>"},
+      {u"家дом", jp + u"家</span>дом"},
+      {u"новый дом", u"новый" + jp + u" </span>дом"},
+      {u"Россия の首都", u"Россия" + jp + u" の首都</span>"},
+      {u"дом <b>&", u"дом" + jp + u" &lt;b&gt;&amp;</span>"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnicodeToUtf8(span_cyrillic(m, c.text)), UnicodeToUtf8(c.expected)) << UnicodeToUtf8(c.text);
+  }
+}
+
 }  // namespace

@@ -15,16 +15,19 @@ namespace dictbuild {
 inline constexpr int32_t kFirstWordText = 10;
 
 struct Compilation {
-  explicit Compilation(const Dictionary& d) : dict(d) {}
+  // first_text: the first number of the word and note stores (the user files number their texts
+  // from the user range).
+  explicit Compilation(const Dictionary& d, int32_t first_text = 0)
+      : dict(d), words(first_text != 0 ? first_text : kFirstWordText), notes(first_text != 0 ? first_text : 1) {}
 
   const Dictionary& dict;
   std::map<std::string, Bytes> files;  // by base name
 
-  TextStore words{kFirstWordText};  // d8: Russian words and forms
-  TextStore written{1};             // d681: Japanese written forms
-  TextStore readings{1};            // d682: Japanese readings
-  TextStore notes{1};               // d04: descriptions
-  TextStore ru_readings{1};         // d05: katakana readings of Russian entries
+  TextStore words;           // d8: Russian words and forms
+  TextStore written{1};      // d681: Japanese written forms
+  TextStore readings{1};     // d682: Japanese readings
+  TextStore notes;           // d04: descriptions
+  TextStore ru_readings{1};  // d05: katakana readings of Russian entries
 
   // The number of a Russian word in the word store.
   int32_t word_number(const StoredRussian& w) { return words.add(w.codes); }
@@ -32,6 +35,14 @@ struct Compilation {
   int32_t note_number(const UnicodeString& note, const std::string& entry);
   int32_t ru_reading_number(const UnicodeString& reading, const std::string& entry);
 };
+
+// The 49-byte d1_0 record of a headword; its text, note and reading go into their stores.
+Record headword_record(Compilation& c, const RuHeadword& w);
+// The 24-byte d1b_0 header of an entry (its note and reading go into their stores) and its 21-byte
+// d1c_0 part records (their word texts too). The header refuses an entry without parts or with more
+// than the readers hold.
+Record phrase_header(Compilation& c, const RuPhrase& p);
+std::vector<Record> phrase_part_records(Compilation& c, const RuPhrase& p);
 
 // The groups, in the order the writer runs them. Each checks its part of the model and throws
 // BuildError for what it cannot write.

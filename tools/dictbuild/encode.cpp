@@ -40,8 +40,25 @@ int max_chars(Store store, bool read_by_number) {
   return read_by_number ? 100 : 227;
 }
 
-std::string describe(const char* what, const UnicodeString& text) {
-  return std::string(what) + " '" + UnicodeToUtf8(text) + "'";
+std::string quote(const UnicodeString& text) {
+  constexpr size_t kQuoted = 60;
+  if (text.size() <= kQuoted) return "'" + UnicodeToUtf8(text) + "'";
+  size_t cut = kQuoted;
+  if (text[cut - 1] >= 0xD800 && text[cut - 1] <= 0xDBFF) --cut;  // never half a surrogate pair
+  return "'" + UnicodeToUtf8(text.substr(0, cut)) + "...'";
+}
+
+std::string with_origin(const std::string& origin, const std::string& message) {
+  return origin.empty() ? message : origin + ": " + message;
+}
+
+std::string describe(const char* what, const UnicodeString& text, const std::string& origin) {
+  return with_origin(origin, std::string(what) + " " + quote(text));
+}
+
+BuildError given_twice(const std::string& entry, const std::string& what, const std::string& first_origin) {
+  return BuildError(entry + (what.empty() ? std::string() : ": " + what) + " is given twice" +
+                    (first_origin.empty() ? std::string() : " (first at " + first_origin + ")"));
 }
 
 StoredRussian store_russian(const UnicodeString& marked, const std::string& entry) {

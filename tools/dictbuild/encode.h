@@ -48,7 +48,21 @@ StoredRussian store_russian(const UnicodeString& marked, const std::string& entr
 // store's alphabet lacks and a text longer than `limit` characters.
 std::string store_codes(const UnicodeString& text, Store store, int limit, const std::string& entry);
 
-// "ru 'стол'"-style names for the messages.
-std::string describe(const char* what, const UnicodeString& text);
+// The messages' names of entries. An entry's origin is where it was written, "<file>:<line>" of its
+// source line (empty for an entry made in code); a message about it starts with that origin.
+
+// A text as a message quotes it: in single quotes, cut after its first 60 characters ("..." marks
+// the cut), so that a long note does not bury the fault.
+std::string quote(const UnicodeString& text);
+
+// The message led by the origin: "headwords.txt:12: <message>", or the message alone.
+std::string with_origin(const std::string& origin, const std::string& message);
+
+// "headwords.txt:12: Russian headword 'стол'": what an entry is, its text and where it was written.
+std::string describe(const char* what, const UnicodeString& text, const std::string& origin = {});
+
+// The refusal of an entry given twice, "<entry> is given twice (first at <first origin>)", or of a
+// value of it: "<entry>: <what> is given twice (...)".
+BuildError given_twice(const std::string& entry, const std::string& what, const std::string& first_origin);
 
 }  // namespace dictbuild

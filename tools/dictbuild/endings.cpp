@@ -12,6 +12,7 @@
 //         texts by text | [6] headword texts by text
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 #include "tools/dictbuild/compile.h"
@@ -34,6 +35,17 @@ void put_text(Bytes& out, const std::string& codes, int char_width) {
   out.raw(codes);
 }
 
+// The names of the entries in messages, led by their origins.
+std::string paradigm_entry(const Paradigm& p) { return with_origin(p.origin, "paradigm " + std::to_string(p.id)); }
+std::string ending_entry(const ParadigmEnding& e) {
+  return with_origin(e.origin, "ending of paradigm " + std::to_string(e.paradigm) + " form " + std::to_string(e.code));
+}
+std::string form_list_entry(const FormList& l) { return with_origin(l.origin, "form list " + std::to_string(l.id)); }
+std::string jp_ending_entry(const JpEnding& e) {
+  return with_origin(e.origin, "Japanese ending " + quote(e.ending) + " of class " + std::to_string(e.conj_class) +
+                                   " form " + std::to_string(e.form));
+}
+
 // d4c_0 (paradigm -> form list) and d5a_0 / d5a_2 (the ending of each form, and the forms by
 // ending); the ending texts are added to gb. Refuses a paradigm given twice, one that names no
 // form list, and a form of a paradigm given twice.
@@ -43,23 +55,24 @@ void compile_paradigms(Compilation& c, TextStore& gb) {
   std::vector<Record> paradigms;
   for (const auto& p : c.dict.paradigms) {
     if (lists.count(p.form_list) == 0)
-      throw BuildError("paradigm " + std::to_string(p.id) + ": form list " + std::to_string(p.form_list) + " does not exist");
+      throw BuildError(paradigm_entry(p) + ": form list " + std::to_string(p.form_list) + " does not exist");
     paradigms.push_back({{p.id, 2}, {p.form_list, 2}});
   }
-  size_t dup = 0;
-  if (has_duplicate_key(paradigms, 1, dup))
-    throw BuildError("paradigm " + std::to_string(paradigms[dup][0].value) + ": given twice");
+  if (const auto dup = find_duplicate_key(paradigms, 1)) {
+    const auto& d = c.dict.paradigms;
+    throw given_twice(paradigm_entry(d[dup->later]), "", d[dup->earlier].origin);
+  }
   put_table(c.files["d4c_0"], paradigms, 1);
 
   std::vector<Record> endings;
   for (const auto& e : c.dict.endings) {
-    const std::string entry = "ending of paradigm " + std::to_string(e.paradigm) + " form " + std::to_string(e.code);
-    const int32_t number = gb.add(russian_codes(e.ending, entry, max_chars(Store::russian, true)));
+    const int32_t number = gb.add(russian_codes(e.ending, ending_entry(e), max_chars(Store::russian, true)));
     endings.push_back({{e.paradigm, 2}, {e.code, 2}, {uint32_t(number), 4}, {e.preposition, 2}});
   }
-  if (has_duplicate_key(endings, 2, dup))
-    throw BuildError("ending of paradigm " + std::to_string(endings[dup][0].value) + " form " +
-                     std::to_string(endings[dup][1].value) + ": given twice");
+  if (const auto dup = find_duplicate_key(endings, 2)) {
+    const auto& d = c.dict.endings;
+    throw given_twice(ending_entry(d[dup->later]), "", d[dup->earlier].origin);
+  }
   endings = put_table(c.files["d5a_0"], endings, 2);
   std::vector<Record> by_ending;
   for (size_t k = 0; k < endings.size(); ++k)
@@ -70,12 +83,14 @@ void compile_paradigms(Compilation& c, TextStore& gb) {
 // The form-code lists (d7_0 at [1]) and their index by number (d7_1 at [1]).
 void compile_form_lists(const Compilation& c, D7& d) {
   std::vector<FormList> lists = c.dict.form_lists;
-  std::sort(lists.begin(), lists.end(), [](const FormList& a, const FormList& b) { return a.id < b.id; });
+  // Stable, so that of two lists of one number the one given first stays first.
+  std::stable_sort(lists.begin(), lists.end(), [](const FormList& a, const FormList& b) { return a.id < b.id; });
   Bytes area;
   std::vector<Record> index;
   for (size_t k = 0; k < lists.size(); ++k) {
-    if (k > 0 && lists[k].id == lists[k - 1].id) throw BuildError("form list " + std::to_string(lists[k].id) + ": given twice");
-    if (lists[k].codes.size() > 255) throw BuildError("form list " + std::to_string(lists[k].id) + ": more than 255 codes");
+    if (k > 0 && lists[k].id == lists[k - 1].id)
+      throw given_twice(form_list_entry(lists[k]), "", lists[k - 1].origin);
+    if (lists[k].codes.size() > 255) throw BuildError(form_list_entry(lists[k]) + ": more than 255 codes");
     index.push_back({{lists[k].id, 2}, {uint32_t(area.size()), 4}});
     area.put(uint32_t(lists[k].codes.size()), 1);
     for (uint16_t code : lists[k].codes) area.put(code, 2);
@@ -92,13 +107,15 @@ void compile_word_table(const Compilation& c, D7& d) {
   Bytes area;
   std::vector<Record> by_number;
   std::vector<std::pair<std::string, Record>> by_text;
-  std::set<int32_t> numbers;
-  std::set<std::string> words;
+  std::map<int32_t, std::string> numbers;  // number -> origin of its entry
+  std::map<std::string, std::string> words;  // stored word -> origin of its entry
   for (const auto& w : c.dict.d7_words) {
-    const std::string entry = describe("word table entry", w.word);
-    if (!numbers.insert(w.id).second) throw BuildError(entry + ": number " + std::to_string(w.id) + " is given twice");
+    const std::string entry = describe("word table entry", w.word, w.origin);
+    const auto number = numbers.emplace(w.id, w.origin);
+    if (!number.second) throw given_twice(entry, "number " + std::to_string(w.id), number.first->second);
     const std::string codes = russian_codes(w.word, entry, max_chars(Store::russian, false));
-    if (!words.insert(codes).second) throw BuildError(entry + ": the word is given twice");
+    const auto word = words.emplace(codes, w.origin);
+    if (!word.second) throw given_twice(entry, "the word", word.first->second);
     const Record r{{uint32_t(w.id), 4}, {uint32_t(area.size()), 4}};
     by_number.push_back(r);
     by_text.push_back({codes, r});
@@ -129,7 +146,7 @@ void compile_affixes(const std::vector<Affix>& affixes, int group, D7& d, int ke
   };
   std::vector<Row> rows;
   for (const auto& a : affixes) {
-    const std::string entry = "affix '" + UnicodeToUtf8(a.key) + "' of group " + std::to_string(group);
+    const std::string entry = with_origin(a.origin, "affix " + quote(a.key) + " of group " + std::to_string(group));
     const std::string key = russian_codes(a.key, entry, max_chars(Store::russian, false));
     keys.add(key);
     const uint32_t record_address = uint32_t(records.size());
@@ -161,14 +178,13 @@ void compile_jp_endings(const Compilation& c, D7& d) {
   TextStore texts(1);
   std::vector<Record> table;
   for (const auto& e : c.dict.jp_endings) {
-    const std::string entry = "Japanese ending '" + UnicodeToUtf8(e.ending) + "' of class " + std::to_string(e.conj_class);
-    const int32_t number = texts.add(store_codes(e.ending, Store::kana, max_chars(Store::kana, true), entry));
+    const int32_t number = texts.add(store_codes(e.ending, Store::kana, max_chars(Store::kana, true), jp_ending_entry(e)));
     table.push_back({{e.conj_class, 2}, {e.form, 2}, {uint32_t(number), 4}});
   }
-  size_t dup = 0;
-  if (has_duplicate_key(table, 2, dup))
-    throw BuildError("Japanese ending of class " + std::to_string(table[dup][0].value) + " form " +
-                     std::to_string(table[dup][1].value) + ": given twice");
+  if (const auto dup = find_duplicate_key(table, 2)) {
+    const auto& d = c.dict.jp_endings;
+    throw given_twice(jp_ending_entry(d[dup->later]), "", d[dup->earlier].origin);
+  }
   d.base0[5] = d.file[0].size();
   table = put_table(d.file[0], table, 2);
   d.base0[6] = d.file[0].size();

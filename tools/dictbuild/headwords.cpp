@@ -1,5 +1,6 @@
 // The Russian groups: single-word headwords (d1_0, d1_2), their stored forms (d2_0, d2_2), the
 // entries of several words (d1b_0, d1c_0, d1c_2, d1c_3) and the katakana readings they refer to.
+#include <map>
 #include <set>
 
 #include "tools/dictbuild/compile.h"
@@ -42,12 +43,19 @@ constexpr DictionaryFormRow kDictionaryForms[] = {
 constexpr std::u16string_view kPunctuation = u".!?4,:;8-";
 constexpr std::u16string_view kPartMarks = u".!?,:;-";
 
-std::string ru_entry(const RuHeadword& w) { return describe("Russian headword", w.text); }
+std::string ru_entry(const RuHeadword& w) { return describe("Russian headword", w.text, w.origin); }
 
 std::string phrase_entry(const RuPhrase& p) {
   UnicodeString text;
   for (const auto& part : p.parts) text += (text.empty() ? u"" : u" ") + part.text;
-  return "Russian entry " + std::to_string(p.id) + " '" + UnicodeToUtf8(text) + "'";
+  return with_origin(p.origin, "Russian entry " + std::to_string(p.id) + " " + quote(text));
+}
+
+// A stored form names the line that lists it; the dictionary form, which no line lists, names its
+// headword's.
+std::string form_entry(const RuHeadword& w, const RuForm& f) {
+  return describe("Russian headword", w.text, f.origin.empty() ? w.origin : f.origin) + " form " +
+         std::to_string(f.code);
 }
 
 void check_number(int32_t id, const std::string& entry) {
@@ -57,13 +65,14 @@ void check_number(int32_t id, const std::string& entry) {
 
 // Every Russian number once, and every number an entry refers to names a Russian entry.
 void check_ru_numbers(const Dictionary& d) {
-  std::set<int32_t> seen;
-  auto claim = [&](int32_t id, const std::string& entry) {
+  std::map<int32_t, std::string> seen;  // number -> origin of its entry
+  auto claim = [&](int32_t id, const std::string& entry, const std::string& origin) {
     check_number(id, entry);
-    if (!seen.insert(id).second) throw BuildError(entry + ": number " + std::to_string(id) + " is given twice");
+    const auto [it, added] = seen.emplace(id, origin);
+    if (!added) throw given_twice(entry, "number " + std::to_string(id), it->second);
   };
-  for (const auto& w : d.ru_words) claim(w.id, ru_entry(w));
-  for (const auto& p : d.phrases) claim(p.id, phrase_entry(p));
+  for (const auto& w : d.ru_words) claim(w.id, ru_entry(w), w.origin);
+  for (const auto& p : d.phrases) claim(p.id, phrase_entry(p), p.origin);
   auto refer = [&](int32_t id, const std::string& entry, const char* field) {
     if (id != 0 && seen.count(id) == 0)
       throw BuildError(entry + ": " + field + " " + std::to_string(id) + " names no Russian entry");
@@ -80,7 +89,8 @@ void check_ru_numbers(const Dictionary& d) {
   }
 }
 
-// The 49-byte d1_0 record of a headword; its text, note and reading go into their stores.
+}  // namespace
+
 Record headword_record(Compilation& c, const RuHeadword& w) {
   const std::string entry = ru_entry(w);
   const StoredRussian s = store_russian(w.text, entry);
@@ -103,6 +113,8 @@ Record headword_record(Compilation& c, const RuHeadword& w) {
           {uint32_t(c.ru_reading_number(w.reading, entry)), 4}};
 }
 
+namespace {
+
 // The stored forms of one headword, its dictionary form added when no form of that code is listed.
 std::vector<RuForm> forms_of(const RuHeadword& w) {
   std::vector<RuForm> forms = w.forms;
@@ -117,10 +129,13 @@ std::vector<RuForm> forms_of(const RuHeadword& w) {
 void compile_single_words(Compilation& c) {
   std::vector<Record> heads;
   std::vector<Record> forms;
+  std::vector<std::string> form_entries, form_origins;  // by the index of forms
   for (const auto& w : c.dict.ru_words) {
     heads.push_back(headword_record(c, w));
     for (const auto& f : forms_of(w)) {
-      const StoredRussian s = store_russian(f.text, ru_entry(w) + " form " + std::to_string(f.code));
+      form_entries.push_back(form_entry(w, f));
+      form_origins.push_back(f.origin.empty() ? w.origin : f.origin);
+      const StoredRussian s = store_russian(f.text, form_entries.back());
       forms.push_back({{uint32_t(w.id), 4},
                        {f.code, 2},
                        {uint32_t(c.word_number(s)), 4},
@@ -130,10 +145,8 @@ void compile_single_words(Compilation& c) {
                        {uint32_t(f.voice), 4}});
     }
   }
-  size_t dup = 0;
-  if (has_duplicate_key(forms, 2, dup))
-    throw BuildError(describe("Russian headword", c.dict.ru_word(int32_t(forms[dup][0].value))->text) +
-                     ": form code " + std::to_string(forms[dup][1].value) + " is given twice");
+  if (const auto dup = find_duplicate_key(forms, 2))
+    throw given_twice(form_entries[dup->later], "", form_origins[dup->earlier]);
 
   heads = put_table(c.files["d1_0"], heads, 1);
   std::vector<Record> by_text;  // d1_2: i_gen, i_mid, address
@@ -156,36 +169,50 @@ uint32_t part_text(Compilation& c, const PhrasePart& part, const std::string& en
   return uint32_t(c.word_number(s));
 }
 
+}  // namespace
+
+Record phrase_header(Compilation& c, const RuPhrase& p) {
+  const std::string entry = phrase_entry(p);
+  if (p.parts.empty() || p.parts.size() > kMaxParts)
+    throw BuildError(entry + ": " + std::to_string(p.parts.size()) + " parts (1 to 50 are allowed)");
+  return {{uint32_t(p.id), 4},
+          {p.pos, 1},
+          {p.hyphenated ? 1u : 0u, 1},
+          {p.n_main, 1},
+          {uint32_t(p.abbrev_of), 4},
+          {uint32_t(c.note_number(p.note, entry)), 4},
+          {uint32_t(p.parts.size()), 1},
+          {uint32_t(c.ru_reading_number(p.reading, entry)), 4},
+          {uint32_t(p.voice), 4}};
+}
+
+std::vector<Record> phrase_part_records(Compilation& c, const RuPhrase& p) {
+  const std::string entry = phrase_entry(p);
+  std::vector<Record> parts;
+  for (size_t k = 0; k < p.parts.size(); ++k) {
+    const PhrasePart& part = p.parts[k];
+    StoredRussian s;
+    const uint32_t text = part_text(c, part, entry + " part " + std::to_string(k + 1), s);
+    parts.push_back({{uint32_t(p.id), 4},
+                     {uint32_t(k + 1), 1},
+                     {text, 4},
+                     {uint32_t(part.headword), 4},
+                     {uint32_t(s.capitals), 4},
+                     {part.code, 2},
+                     {s.stress1, 1},
+                     {s.stress2, 1}});
+  }
+  return parts;
+}
+
+namespace {
+
 // d1b_0 (headers), d1c_0 (parts), d1c_2 (parts by headword) and d1c_3 (parts by word text).
-// Refuses an entry without parts or with more than the readers hold.
 void compile_phrases(Compilation& c) {
   std::vector<Record> headers, parts;
   for (const auto& p : c.dict.phrases) {
-    const std::string entry = phrase_entry(p);
-    if (p.parts.empty() || p.parts.size() > kMaxParts)
-      throw BuildError(entry + ": " + std::to_string(p.parts.size()) + " parts (1 to 50 are allowed)");
-    headers.push_back({{uint32_t(p.id), 4},
-                       {p.pos, 1},
-                       {p.hyphenated ? 1u : 0u, 1},
-                       {p.n_main, 1},
-                       {uint32_t(p.abbrev_of), 4},
-                       {uint32_t(c.note_number(p.note, entry)), 4},
-                       {uint32_t(p.parts.size()), 1},
-                       {uint32_t(c.ru_reading_number(p.reading, entry)), 4},
-                       {uint32_t(p.voice), 4}});
-    for (size_t k = 0; k < p.parts.size(); ++k) {
-      const PhrasePart& part = p.parts[k];
-      StoredRussian s;
-      const uint32_t text = part_text(c, part, entry + " part " + std::to_string(k + 1), s);
-      parts.push_back({{uint32_t(p.id), 4},
-                       {uint32_t(k + 1), 1},
-                       {text, 4},
-                       {uint32_t(part.headword), 4},
-                       {uint32_t(s.capitals), 4},
-                       {part.code, 2},
-                       {s.stress1, 1},
-                       {s.stress2, 1}});
-    }
+    headers.push_back(phrase_header(c, p));
+    for (Record& r : phrase_part_records(c, p)) parts.push_back(std::move(r));
   }
   put_table(c.files["d1b_0"], headers, 1);
   parts = put_table(c.files["d1c_0"], parts, 2);
@@ -236,7 +263,7 @@ void compile_headwords(Compilation& c) {
   compile_phrases(c);
   // The word texts of the preposition records go into the word store with the others.
   for (const auto& r : c.dict.preposition_records)
-    c.word_number(store_russian(r.word, describe("preposition record", r.word)));
+    c.word_number(store_russian(r.word, describe("preposition record", r.word, r.origin)));
 }
 
 }  // namespace dictbuild

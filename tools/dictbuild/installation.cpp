@@ -49,8 +49,10 @@ void copy_fixed_files(const std::string& fixed_dir, const std::string& install_d
     const fs::path target = fs::path(install_dir) / relative;
     const bool in_sub_folder = relative.has_parent_path();
     if (in_sub_folder && keep_existing && fs::exists(target)) continue;
-    fs::create_directories(target.parent_path());
-    fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (!ec) fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw std::runtime_error("File " + target.string() + " cannot be written.");
   }
 }
 
@@ -68,12 +70,17 @@ Dictionary sample_dictionary() {
   return compile_source_files(paths);
 }
 
-void write_installation(const Dictionary& dict, const std::string& install_dir) {
+void write_installation_files(const BuiltFiles& files, const std::string& install_dir, const std::string& fixed_dir,
+                              bool keep_user_files) {
   const std::string voice = install_dir + "/voice";
-  write_dictionary_files(dict, voice);
-  write_empty_user_files(voice);
-  write_dictionary_lists(voice);
-  copy_fixed_files(fixed_files_dir(), install_dir);
+  write_dictionary_files(files, voice);
+  write_empty_user_files(voice, keep_user_files);
+  write_dictionary_lists(voice, keep_user_files);
+  copy_fixed_files(fixed_dir, install_dir, keep_user_files);
+}
+
+void write_installation(const Dictionary& dict, const std::string& install_dir) {
+  write_installation_files(build_files(dict), install_dir, fixed_files_dir(), false);
 }
 
 void write_settings_file(const std::string& path, const std::string& install_dir) {

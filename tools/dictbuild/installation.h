@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/dictbuild/model.h"
+#include "tools/dictbuild/writer.h"
 
 namespace dictbuild {
 
@@ -25,10 +26,17 @@ void write_dictionary_lists(const std::string& voice_dir, bool keep_existing = f
 // at the top are the program's own and always replaced.
 void copy_fixed_files(const std::string& fixed_dir, const std::string& install_dir, bool keep_existing = false);
 
-// A whole installation in install_dir (created when missing): the built-in files of dict, the empty
-// user-side files and the empty dictionary lists in install_dir/voice/, and the fixed files of the
-// source tree's data/install/. Throws BuildError for a model it refuses (before writing any data
-// file) and std::runtime_error when a file cannot be written.
+// Every file of an installation, written into install_dir (created when missing): the built files
+// in install_dir/voice/ with the user-side files and the dictionary lists (with keep_user_files
+// those that are there already stay), and the fixed files of fixed_dir. Throws std::runtime_error
+// (or std::filesystem::filesystem_error) when a file cannot be written; what was written stays, so
+// the caller writes into a folder of its own (a fresh one, or the staging folder of install_staged).
+void write_installation_files(const BuiltFiles& files, const std::string& install_dir, const std::string& fixed_dir,
+                              bool keep_user_files);
+
+// A whole installation of dict in a fresh install_dir, with the fixed files of the source tree's
+// data/install/. Throws BuildError for a model it refuses (before writing any file) and
+// std::runtime_error when a file cannot be written.
 void write_installation(const Dictionary& dict, const std::string& install_dir);
 
 // Sets the value "INSTALLDIR" of section "2.0" in the settings file at path (made when missing) to

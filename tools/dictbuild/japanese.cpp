@@ -1,5 +1,6 @@
 // The Japanese headwords (d61_0 and its indexes by written form and by reading) and the
 // Russian-to-Japanese translations (d03_0 and its indexes by Russian and by Japanese number).
+#include <map>
 #include <set>
 
 #include "tools/dictbuild/compile.h"
@@ -12,20 +13,31 @@ constexpr int32_t kFirstUserNumber = 0x1000000;
 constexpr size_t kMaxTranslations = 255;  // s_r2j is one byte
 
 std::string jp_entry(const JpHeadword& w) {
-  return "Japanese headword '" + UnicodeToUtf8(w.written) + " [" + UnicodeToUtf8(w.reading) + "]'";
+  return describe("Japanese headword", w.written + u" [" + w.reading + u"]", w.origin);
+}
+
+// The name of a translation in a message: its origin, the two numbers it joins and its text.
+std::string translation_entry(const Translation& t) {
+  return with_origin(t.origin, "translation " + std::to_string(t.ru) + " -> " + std::to_string(t.jp) + " " +
+                                   quote(t.text));
+}
+
+bool same_translation(const Translation& a, const Translation& b) {
+  return a.ru == b.ru && a.jp == b.jp && a.text == b.text && a.note == b.note && a.categories == b.categories;
 }
 
 }  // namespace
 
 void compile_japanese(Compilation& c) {
-  std::set<int32_t> seen;
+  std::map<int32_t, std::string> seen;  // number -> origin of its headword
   std::vector<Record> heads;
   for (const auto& w : c.dict.jp_words) {
     const std::string entry = jp_entry(w);
     if (w.id < 1 || w.id >= kFirstUserNumber)
       throw BuildError(entry + ": number " + std::to_string(w.id) + " is outside 1.." +
                        std::to_string(kFirstUserNumber - 1));
-    if (!seen.insert(w.id).second) throw BuildError(entry + ": number " + std::to_string(w.id) + " is given twice");
+    const auto [first, added] = seen.emplace(w.id, w.origin);
+    if (!added) throw given_twice(entry, "number " + std::to_string(w.id), first->second);
     if (w.written.empty() || w.reading.empty()) throw BuildError(entry + ": the written form and the reading are both needed");
     const int32_t written = c.written.add(
         store_codes(w.written, Store::wide, max_chars(Store::wide, true), entry + " written form"));
@@ -65,9 +77,14 @@ void compile_translations(Compilation& c) {
   };
   std::vector<Record> order;  // i_mid, s_r2j, index into entries
   std::vector<Entry> entries;
+  std::map<std::pair<int32_t, int32_t>, std::vector<const Translation*>> pairs;  // by Russian and Japanese number
   for (const auto& t : c.dict.translations) {
-    const std::string entry = "translation " + std::to_string(t.ru) + " -> " + std::to_string(t.jp) + " '" +
-                              UnicodeToUtf8(t.text) + "'";
+    const std::string entry = translation_entry(t);
+    // A repeated record would be shown twice (a translations file given twice doubles every pair).
+    auto& same_pair = pairs[{t.ru, t.jp}];
+    for (const Translation* earlier : same_pair)
+      if (same_translation(*earlier, t)) throw given_twice(entry, "", earlier->origin);
+    same_pair.push_back(&t);
     if (ru.count(t.ru) == 0) throw BuildError(entry + ": " + std::to_string(t.ru) + " names no Russian entry");
     if (jp.count(t.jp) == 0) throw BuildError(entry + ": " + std::to_string(t.jp) + " names no Japanese headword");
     if (++serial[t.ru] > kMaxTranslations) throw BuildError(entry + ": more than 255 translations of one entry");

@@ -8,6 +8,9 @@
 // words and multi-word entries share one numbering; Japanese headwords have their own. Text numbers
 // (the word texts, notes and readings) are always handed out by the writer.
 //
+// Every entry keeps its origin: where it was written ("headwords.txt:12"), so that a refusal names
+// the source line; entries made in code leave it empty.
+//
 // Russian texts carry their stress as a combining acute accent (U+0301) or an apostrophe right after
 // the stressed vowel, and their capitals and ё as written: "Москва'", "ёлка", "до'м". The writer
 // stores them the way the program does: lower case with ё folded to е, a capital mask and two stress
@@ -30,6 +33,7 @@ struct RuForm {
   UnicodeString text{};
   uint16_t preposition = 0;
   int32_t voice = 0;
+  std::string origin{};
 };
 
 // A Russian single-word headword (a record of the headword file).
@@ -54,6 +58,7 @@ struct RuHeadword {
   // Stored forms. The dictionary form (the headword itself under form_code) is added by the writer
   // when no form of that code is listed.
   std::vector<RuForm> forms{};
+  std::string origin{};
 };
 
 // One word or punctuation mark of a multi-word entry. A punctuation part is one of the characters
@@ -75,6 +80,7 @@ struct RuPhrase {
   UnicodeString reading{};  // katakana
   int32_t voice = 0;
   std::vector<PhrasePart> parts{};
+  std::string origin{};
 };
 
 // A Japanese headword (a record of d61_0).
@@ -88,6 +94,7 @@ struct JpHeadword {
   uint16_t written_class = 0;  // the class code of the written form
   uint8_t lead_written = 0;    // leading written characters outside the inflected part
   uint8_t lead_reading = 0;    // leading reading characters outside it
+  std::string origin{};
 };
 
 // A translation of a Russian headword or entry by a Japanese headword (a record of d03_0). The
@@ -98,18 +105,21 @@ struct Translation {
   UnicodeString text{};      // the translation as the page shows it (two-byte codes)
   UnicodeString note{};      // i_dsc, empty for none
   std::vector<uint8_t> categories{};  // subject-field numbers
+  std::string origin{};
 };
 
 // A paradigm and the form-code list it uses (d4c_0).
 struct Paradigm {
   uint16_t id = 0;         // s_pt_h
   uint16_t form_list = 0;  // c_hep
+  std::string origin{};
 };
 
 // A list of form codes (the record area of d7_0 at base_d7_0[1], found through d7_1 at base_d7_1[1]).
 struct FormList {
   uint16_t id = 0;  // c_hep
   std::vector<uint16_t> codes{};
+  std::string origin{};
 };
 
 // The ending of one form of a paradigm (d5a_0): the ending text is stored once among the ending
@@ -119,6 +129,7 @@ struct ParadigmEnding {
   uint16_t code = 0;      // s_hen
   UnicodeString ending{};   // lower-case Russian, may be empty
   uint16_t preposition = 0;
+  std::string origin{};
 };
 
 // A record of d53_0 (kept as stored: a preposition code, a word text and a headword number).
@@ -126,6 +137,7 @@ struct PrepositionRecord {
   uint16_t preposition = 0;
   UnicodeString word{};
   int32_t headword = 0;
+  std::string origin{};
 };
 
 // An entry of the Russian word table inside d7 (the records named d81_0 at base_d7_0[2]), found by
@@ -135,6 +147,7 @@ struct D7Word {
   UnicodeString word{};   // tanj: lower-case Russian
   uint8_t hin = 0;      // hin(1or3)
   UnicodeString jp{};     // jp_tr
+  std::string origin{};
 };
 
 // An affix of one of the two affix groups: the key text (gbj) that the range walk of word-key kind
@@ -148,6 +161,7 @@ struct Affix {
   uint8_t accent = 0;  // stress position, above 100 for ё
   uint8_t pos = 0;     // sc_hin
   UnicodeString jp{};    // jp_tr; ":" separates its lines
+  std::string origin{};
 };
 
 // A row of the Japanese ending table (d7_0 at base_d7_0[5]): a class code and a form code give an
@@ -158,6 +172,7 @@ struct JpEnding {
   uint16_t conj_class = 0;
   uint16_t form = 0;
   UnicodeString ending{};
+  std::string origin{};
 };
 
 // The code of the dictionary form of a Russian part-of-speech value (9 for nouns, 256 for verbs ...;

@@ -14,7 +14,8 @@ const char* const kSourceFormatHelp = R"(Dictionary source format (UTF-8, one re
 
   Blank lines and lines starting with "#" are skipped. A record is a kind word, then fields
   separated by "|" (so no field holds a "|"); spaces around fields do not count. Fields of the
-  form name=value are options; an option that the kind does not take is refused.
+  form name=value are options. A field beyond those the kind takes, an option that the kind does
+  not take and an option given twice are refused, and so is a translation given twice.
   Russian words carry their stress as an apostrophe (or a combining acute accent) right after the
   stressed vowel; ё needs none. Capitals are written as they are shown.
   A reference to a Russian entry is its text (with or without stress marks, when that is unique)
@@ -47,7 +48,7 @@ const char* const kSourceFormatHelp = R"(Dictionary source format (UTF-8, one re
   paradigm <number> | <form list number>
   formlist <number> | <code> <code> ...
   ending <paradigm> | <code> <ending> [prep=<code>] | ...      ("-" for an empty ending)
-  jpending <class> | <form code> <ending> | ...
+  jpending <class> | <form code> <ending> | ...                 ("-" for an empty ending)
   prepform <preposition code> | <word> | <Russian ref>
   d7word <number> | <word> | <value> | <Japanese gloss>
   affix1 <key> | options     affix2 <key> | options
@@ -64,16 +65,21 @@ struct Line {
   std::map<std::string, UnicodeString> options;   // name=value fields
 };
 
+// "<file>:<line>", the origin of the entries a line makes.
+std::string origin_of(const Line& line) { return *line.file + ":" + std::to_string(line.number); }
+
 [[noreturn]] void fail(const Line& line, const std::string& message) {
-  throw BuildError(*line.file + ":" + std::to_string(line.number) + ": " + message);
+  throw BuildError(with_origin(origin_of(line), message));
 }
 
 std::string utf8(const UnicodeString& s) { return UnicodeToUtf8(s); }
 
+// A name before "=" that makes a field an option. Capitals count, so that a misspelt "Paradigm=1"
+// is refused as an option rather than taken for a text.
 bool is_option_name(const UnicodeString& s) {
   if (s.empty()) return false;
   for (char16_t c : s)
-    if (!((c >= u'a' && c <= u'z') || c == u'_')) return false;
+    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_')) return false;
   return true;
 }
 
@@ -90,7 +96,9 @@ bool parse_line(const std::string& raw, Line& line) {
     const UnicodeString field = Trim(rest.substr(start, bar == UnicodeString::npos ? UnicodeString::npos : bar - start));
     const size_t eq = field.find(u'=');
     if (eq != UnicodeString::npos && is_option_name(Trim(field.substr(0, eq)))) {
-      line.options[utf8(Trim(field.substr(0, eq)))] = Trim(field.substr(eq + 1));
+      const std::string name = utf8(Trim(field.substr(0, eq)));
+      if (!line.options.emplace(name, Trim(field.substr(eq + 1))).second)
+        fail(line, "the option " + quote(Utf8ToUnicode(name)) + " is given twice");
     } else {
       line.fields.push_back(field);
     }
@@ -110,7 +118,7 @@ int64_t to_number(const Line& line, const UnicodeString& text, int64_t low, int6
   } catch (const std::exception&) {
     used = 0;
   }
-  if (s.empty() || used != s.size()) fail(line, std::string(what) + " '" + s + "' is not a number");
+  if (s.empty() || used != s.size()) fail(line, std::string(what) + " " + quote(text) + " is not a number");
   if (value < low || value > high)
     fail(line, std::string(what) + " " + s + " is outside " + std::to_string(low) + ".." + std::to_string(high));
   return value;
@@ -138,26 +146,42 @@ std::vector<UnicodeString> words_of(const UnicodeString& s) {
 }
 
 // clang-format off
-// The options each kind of record takes. Columns: kind, option names separated by spaces.
-struct KindOptions { const char* kind; const char* options; };
-constexpr KindOptions kKindOptions[] = {
-  {"ru",       "id read note impf pf rel abbr paradigm pattern live keimei voice form"},
-  {"phrase",   "id read note abbr voice main"},
-  {"jp",       "id class wclass lead voice"},
-  {"tr",       "text note fields"},
-  {"affix1",   "number code text accent pos gloss"},
-  {"affix2",   "number code text accent pos gloss"},
+// The fields each kind of record takes. Columns: kind, positional fields (kList: a list that runs to
+// the end of the line), option names separated by spaces.
+constexpr size_t kList = 0;
+struct KindFields { const char* kind; size_t fields; const char* options; };
+constexpr KindFields kKindFields[] = {
+  {"ru",       2,     "id read note impf pf rel abbr paradigm pattern live keimei voice form"},
+  {"form",     kList, ""},
+  {"phrase",   2,     "id read note abbr voice main"},
+  {"jp",       2,     "id class wclass lead voice"},
+  {"tr",       2,     "text note fields"},
+  {"paradigm", 2,     ""},
+  {"formlist", 2,     ""},
+  {"ending",   kList, ""},
+  {"jpending", kList, ""},
+  {"prepform", 3,     ""},
+  {"d7word",   4,     ""},
+  {"affix1",   1,     "number code text accent pos gloss"},
+  {"affix2",   1,     "number code text accent pos gloss"},
 };
 // clang-format on
 
-// Refuses an option that the line's kind does not take (a misspelt option would be lost).
-void check_options(const Line& line) {
-  std::string allowed;
-  for (const auto& k : kKindOptions)
-    if (line.kind == k.kind) allowed = std::string(" ") + k.options + " ";
+// Refuses a line of an unknown kind, a field beyond those its kind takes and an option its kind
+// does not take: a misspelt option or a stray field would otherwise be lost without a word.
+void check_fields(const Line& line) {
+  const KindFields* kind = nullptr;
+  for (const auto& k : kKindFields)
+    if (line.kind == k.kind) kind = &k;
+  if (kind == nullptr) fail(line, "unknown kind of record " + quote(Utf8ToUnicode(line.kind)));
+  if (kind->fields != kList && line.fields.size() > kind->fields)
+    fail(line, "'" + line.kind + "' records take " + std::to_string(kind->fields) +
+                   (kind->fields == 1 ? " field: " : " fields: ") + quote(line.fields[kind->fields]) +
+                   " is one too many");
+  const std::string allowed = std::string(" ") + kind->options + " ";
   for (const auto& [name, value] : line.options)
     if (allowed.find(" " + name + " ") == std::string::npos)
-      fail(line, "'" + line.kind + "' records take no option '" + name + "'");
+      fail(line, "'" + line.kind + "' records take no option " + quote(Utf8ToUnicode(name)));
 }
 
 // The feature characters of the headword record, by position from 1.
@@ -221,15 +245,16 @@ class Compiler {
 
   uint8_t ru_pos(const Line& line, const UnicodeString& code) {
     const uint8_t value = russian_pos_value(utf8(code));
-    if (value == 0 && code != u"00") fail(line, "'" + utf8(code) + "' is no Russian part-of-speech code");
+    if (value == 0 && code != u"00") fail(line, quote(code) + " is no Russian part-of-speech code");
     return value;
   }
 
   // Entries first, so that every line may refer to any entry.
   void add_entry(const Line& line) {
-    check_options(line);
+    check_fields(line);
     if (line.kind == "ru") {
       RuHeadword w;
+      w.origin = origin_of(line);
       w.id = int32_t(option_number(line, "id", 0xFFFFFF));
       w.text = field(line, 0, "word");
       w.pos = ru_pos(line, field(line, 1, "part of speech"));
@@ -243,7 +268,7 @@ class Compiler {
       const UnicodeString live = option_text(line, "live");
       if (!live.empty()) {
         const size_t p = live.size() == 1 ? kFeatures.find(live[0]) : std::u16string_view::npos;
-        if (p == std::u16string_view::npos || p == 0) fail(line, "'" + utf8(live) + "' is no feature character");
+        if (p == std::u16string_view::npos || p == 0) fail(line, quote(live) + " is no feature character");
         w.live = uint8_t(p + 1);
       }
       check_text(line, [&] { store_russian(w.text, describe("Russian headword", w.text)); });
@@ -256,6 +281,7 @@ class Compiler {
       later_ref(line, "abbr", [this, index](int32_t v) { dict_.ru_words[index].abbrev_of = v; });
     } else if (line.kind == "phrase") {
       RuPhrase p;
+      p.origin = origin_of(line);
       p.id = int32_t(option_number(line, "id", 0xFFFFFF));
       p.pos = ru_pos(line, field(line, 1, "part of speech"));
       p.reading = option_text(line, "read");
@@ -269,6 +295,7 @@ class Compiler {
       phrase_lines_.push_back({&line, index});
     } else if (line.kind == "jp") {
       JpHeadword w;
+      w.origin = origin_of(line);
       const UnicodeString head = field(line, 0, "written form and reading");
       const size_t open = head.find(u'[');
       const size_t close = head.rfind(u']');
@@ -303,11 +330,13 @@ class Compiler {
     if (k == "tr") return add_translation(line);
     if (k == "paradigm") {
       dict_.paradigms.push_back({uint16_t(to_number(line, field(line, 0, "paradigm"), 0, 0xFFFF, "paradigm")),
-                                 uint16_t(to_number(line, field(line, 1, "form list"), 0, 0xFFFF, "form list"))});
+                                 uint16_t(to_number(line, field(line, 1, "form list"), 0, 0xFFFF, "form list")),
+                                 origin_of(line)});
       return;
     }
     if (k == "formlist") {
       FormList l;
+      l.origin = origin_of(line);
       l.id = uint16_t(to_number(line, field(line, 0, "form list"), 0, 0xFFFF, "form list"));
       for (const auto& code : words_of(field(line, 1, "codes")))
         l.codes.push_back(uint16_t(to_number(line, code, 0, 0xFFFF, "form code")));
@@ -318,6 +347,7 @@ class Compiler {
     if (k == "jpending") return add_jp_endings(line);
     if (k == "prepform") {
       PrepositionRecord r;
+      r.origin = origin_of(line);
       r.preposition = uint16_t(to_number(line, field(line, 0, "preposition code"), 0, 0xFFFF, "preposition code"));
       r.word = field(line, 1, "word");
       r.headword = ru_ref(line, field(line, 2, "headword"));
@@ -326,6 +356,7 @@ class Compiler {
     }
     if (k == "d7word") {
       D7Word w;
+      w.origin = origin_of(line);
       w.id = int32_t(to_number(line, field(line, 0, "number"), 0, 0x7FFFFFFF, "number"));
       w.word = field(line, 1, "word");
       w.hin = uint8_t(to_number(line, field(line, 2, "value"), 0, 255, "value"));
@@ -335,6 +366,7 @@ class Compiler {
     }
     if (k == "affix1" || k == "affix2") {
       Affix a;
+      a.origin = origin_of(line);
       a.key = field(line, 0, "key");
       a.number = int32_t(option_number(line, "number", 0x7FFFFFFF));
       a.code = uint16_t(option_number(line, "code", 0xFFFF));
@@ -357,6 +389,7 @@ class Compiler {
       const auto tokens = words_of(line.fields[i]);
       if (tokens.size() < 2) fail(line, "a form is written as <code> <form>");
       RuForm f;
+      f.origin = origin_of(line);
       f.code = uint16_t(to_number(line, tokens[0], 0, 0xFFFF, "form code"));
       f.text = tokens[1];
       check_text(line, [&] { store_russian(f.text, describe("form", f.text)); });
@@ -366,7 +399,7 @@ class Compiler {
         else if (tokens[t].rfind(u"voice=", 0) == 0)
           f.voice = int32_t(to_number(line, tokens[t].substr(6), 0, 0x7FFFFFFF, "voice"));
         else
-          fail(line, "'" + utf8(tokens[t]) + "' after a form is neither prep= nor voice=");
+          fail(line, quote(tokens[t]) + " after a form is neither prep= nor voice=");
       }
       w->forms.push_back(std::move(f));
     }
@@ -374,6 +407,7 @@ class Compiler {
 
   void add_translation(const Line& line) {
     Translation t;
+    t.origin = origin_of(line);
     t.ru = ru_ref(line, field(line, 0, "Russian entry"));
     t.jp = jp_ref(line, field(line, 1, "Japanese headword"));
     t.text = option_text(line, "text");
@@ -394,13 +428,13 @@ class Compiler {
       const auto tokens = words_of(line.fields[i]);
       if (tokens.size() < 2) fail(line, "an ending is written as <code> <ending> (\"-\" for none)");
       ParadigmEnding e;
+      e.origin = origin_of(line);
       e.paradigm = paradigm;
       e.code = uint16_t(to_number(line, tokens[0], 0, 0xFFFF, "form code"));
       e.ending = tokens[1] == u"-" ? UnicodeString() : tokens[1];
-      if (tokens.size() > 2) {
-        if (tokens[2].rfind(u"prep=", 0) != 0) fail(line, "'" + utf8(tokens[2]) + "' after an ending is not prep=");
-        e.preposition = uint16_t(to_number(line, tokens[2].substr(5), 0, 0xFFFF, "prep"));
-      }
+      if (tokens.size() > 3 || (tokens.size() == 3 && tokens[2].rfind(u"prep=", 0) != 0))
+        fail(line, quote(tokens.back()) + " after an ending is not prep=");
+      if (tokens.size() == 3) e.preposition = uint16_t(to_number(line, tokens[2].substr(5), 0, 0xFFFF, "prep"));
       dict_.endings.push_back(std::move(e));
     }
   }
@@ -410,7 +444,9 @@ class Compiler {
     for (size_t i = 1; i < line.fields.size(); ++i) {
       const auto tokens = words_of(line.fields[i]);
       if (tokens.size() != 2) fail(line, "a Japanese ending is written as <form code> <ending>");
-      dict_.jp_endings.push_back({cls, uint16_t(to_number(line, tokens[0], 0, 0xFFFF, "form code")), tokens[1]});
+      const UnicodeString ending = tokens[1] == u"-" ? UnicodeString() : tokens[1];
+      dict_.jp_endings.push_back({cls, uint16_t(to_number(line, tokens[0], 0, 0xFFFF, "form code")), ending,
+                                  origin_of(line)});
     }
   }
 
@@ -460,7 +496,7 @@ class Compiler {
   // its own text (its dictionary form) last.
   void index_forms() {
     for (const auto& w : dict_.ru_words) {
-      const std::string entry = describe("Russian headword", w.text);
+      const std::string entry = describe("Russian headword", w.text, w.origin);
       for (const auto& f : w.forms) forms_by_key_[store_russian(f.text, entry).key].push_back({w.id, f.code});
       const uint16_t own = w.form_code != 0 ? w.form_code : dictionary_form_code(w.pos);
       forms_by_key_[store_russian(w.text, entry).key].push_back({w.id, own});
@@ -502,8 +538,8 @@ class Compiler {
     const auto plain = by_plain_.find(without_stress(ref));
     const auto& ids = exact != by_text_.end() ? exact->second : plain != by_plain_.end() ? plain->second : kNone;
     if (ids.size() > 1)
-      fail(line, "'" + utf8(ref) + "' names more than one entry: write it with its stress or as #<number>");
-    if (ids.empty()) fail(line, "'" + utf8(ref) + "' names no Russian entry");
+      fail(line, quote(ref) + " names more than one entry: write it with its stress or as #<number>");
+    if (ids.empty()) fail(line, quote(ref) + " names no Russian entry");
     return ids[0];
   }
 
@@ -521,10 +557,10 @@ class Compiler {
     int32_t found = 0;
     for (const auto& w : dict_.jp_words) {
       if (w.written != written || (!reading.empty() && w.reading != reading)) continue;
-      if (found != 0) fail(line, "'" + utf8(ref) + "' names more than one Japanese headword: add its reading");
+      if (found != 0) fail(line, quote(ref) + " names more than one Japanese headword: add its reading");
       found = w.id;
     }
-    if (found == 0) fail(line, "'" + utf8(ref) + "' names no Japanese headword");
+    if (found == 0) fail(line, quote(ref) + " names no Japanese headword");
     return found;
   }
 

@@ -38,6 +38,13 @@ void Bytes::put(uint32_t value, int width) {
   data_.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(width));
 }
 
+void Bytes::put_at(int32_t offset, uint32_t value, int width) {
+  uint8_t buf[4];
+  be_put(buf, value, width);
+  data_.replace(static_cast<size_t>(offset), static_cast<size_t>(width), reinterpret_cast<const char*>(buf),
+                static_cast<size_t>(width));
+}
+
 std::vector<Record> put_table(Bytes& out, std::vector<Record> records, size_t key_fields) {
   std::stable_sort(records.begin(), records.end(),
                    [key_fields](const Record& a, const Record& b) { return key_less(a, b, key_fields); });
@@ -47,18 +54,16 @@ std::vector<Record> put_table(Bytes& out, std::vector<Record> records, size_t ke
   return records;
 }
 
-bool has_duplicate_key(const std::vector<Record>& records, size_t key_fields, size_t& first) {
+std::optional<DuplicateKey> find_duplicate_key(const std::vector<Record>& records, size_t key_fields) {
   std::vector<size_t> order(records.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return key_less(records[a], records[b], key_fields); });
   for (size_t i = 1; i < order.size(); ++i) {
-    if (key_equal(records[order[i - 1]], records[order[i]], key_fields)) {
-      first = order[i];
-      return true;
-    }
+    // The sort is stable, so of two equal keys the one earlier in the list comes first.
+    if (key_equal(records[order[i - 1]], records[order[i]], key_fields)) return DuplicateKey{order[i - 1], order[i]};
   }
-  return false;
+  return std::nullopt;
 }
 
 int32_t TextStore::add(const std::string& codes) {

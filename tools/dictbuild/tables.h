@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Bytes {
  public:
   // Appends value as `width` big-endian bytes (1 to 4).
   void put(uint32_t value, int width);
+  // Overwrites the `width` bytes at offset (written before) with value, big-endian.
+  void put_at(int32_t offset, uint32_t value, int width);
   // Appends bytes as they are.
   void raw(const std::string& bytes) { data_ += bytes; }
   void raw(const Bytes& bytes) { data_ += bytes.data_; }
@@ -38,9 +41,16 @@ using Record = std::vector<Field>;
 // order they were given in. Returns the records in the order written.
 std::vector<Record> put_table(Bytes& out, std::vector<Record> records, size_t key_fields);
 
-// True when two records of the list share their first key_fields values (the list need not be
-// sorted); `first` gets the index of the later one of the first such pair.
-bool has_duplicate_key(const std::vector<Record>& records, size_t key_fields, size_t& first);
+// Two records of a list that share their first key_fields values, by their indexes in the list:
+// `earlier` comes before `later`.
+struct DuplicateKey {
+  size_t earlier;
+  size_t later;
+};
+
+// The first pair of records that share their first key_fields values (the list need not be
+// sorted), or nothing when every key is unique.
+std::optional<DuplicateKey> find_duplicate_key(const std::vector<Record>& records, size_t key_fields);
 
 // The key comparison of the key indexes: unsigned bytes, a key that is a prefix of another first.
 bool codes_less(const std::string& a, const std::string& b);

@@ -40,14 +40,14 @@ std::vector<const MainFileEntry*> built_in_files() {
 
 }  // namespace
 
-std::map<std::string, std::string> build_files(const Dictionary& dict) {
+BuiltFiles build_files(const Dictionary& dict) {
   Compilation c(dict);
   compile_headwords(c);
   compile_japanese(c);
   compile_translations(c);
   compile_text_files(c);  // before the endings: the d7 files index the headword texts of d8_0
   compile_endings(c);
-  std::map<std::string, std::string> out;
+  BuiltFiles out;
   for (const MainFileEntry* e : built_in_files()) {
     auto it = c.files.find(e->base);
     if (it != c.files.end()) {
@@ -67,8 +67,7 @@ void write_file(const std::string& path, const std::string& bytes) {
   if (std::fclose(f) != 0 || !ok) throw std::runtime_error("File " + path + " cannot be written.");
 }
 
-void write_dictionary_files(const Dictionary& dict, const std::string& voice_dir) {
-  const auto files = build_files(dict);
+void write_dictionary_files(const BuiltFiles& files, const std::string& voice_dir) {
   std::filesystem::create_directories(voice_dir);
   for (const auto& [base, bytes] : files) write_file(voice_dir + "/" + stored_name(base) + ".mp3", bytes);
 }
