@@ -18,7 +18,7 @@
 #include "exchange/export_form.h"
 #include "keyboard/keyboard_form.h"
 #include "platform/registry.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/program_windows.h"
 #include "tools/dictbuild/installation.h"
 #include "tutor/tutor_form.h"
 #include "wordforms/henka_form.h"
@@ -62,23 +62,11 @@ Shot window(T** instance, const char* name) {
   return {[instance] { return static_cast<TForm*>(*instance); }, [] {}, name};
 }
 
-class WindowGrab : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("VIRELKO_SETTINGS", temp_.file("settings.ini").c_str(), 1);
-    TRegIniFile().WriteString(u"2.0", u"INSTALLDIR", Utf8ToUnicode(install_.dir()));
-  }
-  void TearDown() override {
-    destroy_windows();
-    unsetenv("VIRELKO_SETTINGS");
-  }
-  TempDir temp_;
-  dictbuild::TempInstallation install_;
-};
+using WindowGrab = ProgramWindowsTest;
 
 TEST_F(WindowGrab, EveryWindowInBothLanguages) {
   const char* wanted = std::getenv("VIRELKO_GRAB_DIR");
-  const std::filesystem::path dir = wanted != nullptr ? std::filesystem::path(wanted) : std::filesystem::path(temp_.path());
+  const std::filesystem::path dir = wanted != nullptr ? std::filesystem::path(wanted) : std::filesystem::path(dir_.path());
   std::filesystem::create_directories(dir);
   create_windows();
   fMain->Show();
