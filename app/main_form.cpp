@@ -67,6 +67,12 @@ void TfMain::bind_events() {
   b_AssistSelect->OnClick = click(&TfMain::b_AssistSelectClick);
   b_voice->OnClick = click(&TfMain::b_voiceClick);
   b_sep->OnClick = click(&TfMain::b_sepClick);
+  lbWordSelect->OnClick = click(&TfMain::lbWordSelectClick);
+  lbWordTrans->OnClick = click(&TfMain::lbWordTransClick);
+  lbWordPhrase->OnClick = click(&TfMain::lbWordPhraseClick);
+  b_impf_word->OnClick = click(&TfMain::b_impf_wordClick);
+  b_tan_gen->OnClick = click(&TfMain::b_tan_genClick);
+  b_detail->OnClick = click(&TfMain::b_detailClick);
 
   // Result page.
   bNumDisp->OnClick = click(&TfMain::bNumDispClick);

@@ -100,8 +100,6 @@ class TfMain : public TForm,
   TButton* b_AssistSelect = nullptr;
   TPanel* p_btn_list = nullptr;
   TButton* b_detail = nullptr;
-  TButton* b_impf_word = nullptr;
-  TButton* b_tan_gen = nullptr;
   TButton* b_henka = nullptr;
   TButton* b_voice = nullptr;
   TButton* b_sep = nullptr;
@@ -109,6 +107,13 @@ class TfMain : public TForm,
   TPageControl* PageControl3 = nullptr;
   TTabSheet* ts_detail = nullptr;
   TWebBrowser* wbTrans = nullptr;
+  TPanel* p_impf_tan = nullptr;  // the partner rows under the page
+  TPanel* p_tan_gen = nullptr;   // the related-word row
+  TButton* b_tan_gen = nullptr;
+  TRichEdit* re_tan_gen = nullptr;
+  TPanel* p_impf_word = nullptr;  // the aspect-partner row (or the related word when it is alone)
+  TButton* b_impf_word = nullptr;
+  TRichEdit* re_impf_word = nullptr;
   TTabSheet* ts_list = nullptr;
   TListBox* lbWordTrans = nullptr;
   TListBox* lbTrans = nullptr;  // hidden: the id of each translation row
@@ -404,6 +409,14 @@ class TfMain : public TForm,
   void b_sepClick(TObject* Sender);
   void UserDic1Click(TObject* Sender);
 
+  // Detail view: result, translation and phrase rows, partner, related-word and full-detail buttons.
+  void lbWordSelectClick(TObject* Sender);
+  void lbWordTransClick(TObject* Sender);
+  void lbWordPhraseClick(TObject* Sender);
+  void b_impf_wordClick(TObject* Sender);
+  void b_tan_genClick(TObject* Sender);
+  void b_detailClick(TObject* Sender);
+
   // Input box, look-ahead, edit commands, history lists.
   void eInputChange(TObject* Sender);
   void eInputKeyUp(TObject* Sender, uint16_t& Key, TShiftState Shift);
@@ -443,6 +456,7 @@ class TfMain : public TForm,
  private:
   void build_menus();
   void build_search_page();
+  void build_partner_rows();
   void build_result_page();
   void build_history_page();
   void build_settings_pages();

@@ -5,6 +5,7 @@
 
 #include "app/control_layout.h"
 #include "app/main_form.h"
+#include "view/detail_lists.h"
 
 namespace {
 
@@ -143,16 +144,14 @@ void TfMain::build_search_page() {
   hide(lbSelect);
 
   p_btn_list = align<TPanel>(this, ts_find, u"p_btn_list", alTop, 28);
-  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 64, 24, u"詳細全表示");
+  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 110, 24, u"詳細全表示");
   b_detail->SetShowHint(true);
-  b_impf_word = place<TButton>(this, p_btn_list, u"b_impf_word", 67, 2, 62, 24, u"完了体動詞");
-  b_tan_gen = place<TButton>(this, p_btn_list, u"b_tan_gen", 130, 2, 44, 24, u"関連語");
-  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 175, 2, 62, 24, u"変化形");
+  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 114, 2, 78, 24, u"変化形");
   b_henka->SetShowHint(true);
-  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 238, 2, 40, 24, u"音声");
+  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 194, 2, 64, 24, u"音声");
   b_voice->SetShowHint(true);
   b_voice->SetEnabled(false);
-  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 279, 2, 52, 24, u"別窓");
+  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 260, 2, 71, 24, u"別窓");
   b_sep->SetShowHint(true);
   lPrePos = place<TLabel>(this, p_btn_list, u"lPrePos", 0, 0, 10, 10, u"0");
   hide(lPrePos);
@@ -161,6 +160,7 @@ void TfMain::build_search_page() {
   ts_detail = page(this, PageControl3, u"ts_detail", u"詳細翻訳");
   ts_detail->SetShowHint(true);
   wbTrans = align<TWebBrowser>(this, ts_detail, u"wbTrans", alClient);
+  build_partner_rows();
   ts_list = page(this, PageControl3, u"ts_list", u"リスト表示");
   ts_list->SetShowHint(true);
   lbWordTrans = align<TListBox>(this, ts_list, u"lbWordTrans", alClient);
@@ -184,6 +184,37 @@ void TfMain::build_search_page() {
   hide(lbAssistSelect);
   b_AssistSelect = place<TButton>(this, ts_find, u"b_AssistSelect", 232, 32, 20, 20, u"x");
   hide(b_AssistSelect);
+}
+
+// The partner rows under the detail page: the related word above the aspect partner, each a button
+// and a one-line rich-text view of the word. The detail page shows the panel and sets its height.
+void TfMain::build_partner_rows() {
+  p_impf_tan = align<TPanel>(this, ts_detail, u"p_impf_tan", alBottom, 2 * kPartnerRowHeight);
+  p_impf_tan->SetBevelOuter(TBevelCut::bvNone);
+  hide(p_impf_tan);
+  struct Row {
+    TPanel*& panel;
+    TButton*& button;
+    TRichEdit*& view;
+    const char16_t* names[3];
+    TAlign where;
+    const char16_t* caption;
+  };
+  const Row rows[] = {
+      {p_tan_gen, b_tan_gen, re_tan_gen, {u"p_tan_gen", u"b_tan_gen", u"re_tan_gen"}, alTop, u"関連語"},
+      {p_impf_word, b_impf_word, re_impf_word, {u"p_impf_word", u"b_impf_word", u"re_impf_word"}, alBottom,
+       u"不完了体動詞"},
+  };
+  for (const Row& row : rows) {
+    row.panel = align<TPanel>(this, p_impf_tan, row.names[0], row.where, kPartnerRowHeight);
+    row.panel->SetBevelOuter(TBevelCut::bvNone);
+    row.button = align<TButton>(this, row.panel, row.names[1], alLeft, 84);
+    row.button->SetCaption(row.caption);
+    row.view = align<TRichEdit>(this, row.panel, row.names[2], alClient);
+    row.view->SetReadOnly(true);
+    row.view->SetWordWrap(false);
+    row.view->SetScrollBars(TMemo::TScrollStyle::ssNone);
+  }
 }
 
 void TfMain::build_result_page() {

@@ -75,3 +75,17 @@ void slot_to_builtin(TfMain& m, int main_slot) {
   if (m.path_main[main_slot].empty()) return;
   s_fp_chg(m, m.path_main[main_slot]);
 }
+
+void read_builtin_then_user(TfMain& m, std::initializer_list<int> slots, const std::function<void(bool user)>& read) {
+  read(false);
+  if (m.ud_use != 1) return;
+  for (int slot : slots) slot_to_user(m, slot);
+  struct SwitchBack {
+    TfMain& m;
+    std::initializer_list<int> slots;
+    ~SwitchBack() {
+      for (int slot : slots) slot_to_builtin(m, slot);
+    }
+  } switch_back{m, slots};
+  read(true);
+}

@@ -3,6 +3,8 @@
 // copy switches the slot to it ("rb+"), works, and switches back.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 class TfMain;
@@ -22,3 +24,8 @@ bool has_user_twin_path(TfMain& m, int main_slot);
 // without both paths is left as it is.
 void slot_to_user(TfMain& m, int main_slot);
 void slot_to_builtin(TfMain& m, int main_slot);
+
+// Calls read(false) with the slots on their built-in files and then, while the user dictionaries are
+// in use (ud_use 1), read(true) with the slots switched to their user twins. The slots are back on
+// their built-in files when it returns, also when read throws.
+void read_builtin_then_user(TfMain& m, std::initializer_list<int> slots, const std::function<void(bool user)>& read);
