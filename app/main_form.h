@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/ui_state.h"
+#include "numbers/number_state.h"
 #include "platform/comctrls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -30,7 +31,8 @@ class TfMain : public TForm,
                public InputState,
                public ViewState,
                public PosCodesState,
-               public AnalysisState {
+               public AnalysisState,
+               public NumberState {
  public:
   explicit TfMain(TComponent* Owner = nullptr);
   ~TfMain() override;

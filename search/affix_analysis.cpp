@@ -60,25 +60,6 @@ UnicodeString read_counted_text(TfMain& m, DataHandle file, uint8_t code_set) {
   return s_code2str(m, static_cast<int>(got) / width, bytes.data(), code_set);
 }
 
-// A suffix or affix-word record (d72b_0, d71b_0).
-struct AffixRecord {
-  UnicodeString text;
-  uint8_t accent = 0;
-  uint8_t sc_hin = 0;
-  UnicodeString glosses;
-};
-
-AffixRecord read_affix_record(TfMain& m, int64_t position) {
-  AffixRecord rec;
-  DataHandle d7_2 = m.fp_main[mf::d7_2];
-  if (!store_seek(d7_2, position)) return rec;
-  rec.text = read_counted_text(m, d7_2, kCodeSetRussian);
-  rec.accent = static_cast<uint8_t>(f_get_be(m, 1, d7_2));
-  rec.sc_hin = static_cast<uint8_t>(f_get_be(m, 1, d7_2));
-  rec.glosses = read_counted_text(m, d7_2, kCodeSetJapanese);
-  return rec;
-}
-
 // A prefix found in the prefix table, with its record (block label and glosses).
 struct PrefixRecord {
   UnicodeString text;
@@ -266,6 +247,17 @@ UnicodeString with_hyphen(const UnicodeString& part, size_t hyphen, size_t part_
 }
 
 }  // namespace
+
+AffixRecord read_affix_record(TfMain& m, int64_t position) {
+  AffixRecord rec;
+  DataHandle d7_2 = m.fp_main[mf::d7_2];
+  if (!store_seek(d7_2, position)) return rec;
+  rec.text = read_counted_text(m, d7_2, kCodeSetRussian);
+  rec.accent = static_cast<uint8_t>(f_get_be(m, 1, d7_2));
+  rec.sc_hin = static_cast<uint8_t>(f_get_be(m, 1, d7_2));
+  rec.glosses = read_counted_text(m, d7_2, kCodeSetJapanese);
+  return rec;
+}
 
 int32_t f_stem_chk(TfMain& m, const UnicodeString& word, const UnicodeString& prefix, const UnicodeString& suffix,
                    uint8_t keep_codes, uint8_t mode, const UnicodeString& replacement) {

@@ -27,6 +27,20 @@
 
 class TfMain;
 
+// A suffix or affix-word record (d72b_0, d71b_0): the affix text (lower case, ё folded), its stress
+// position (above 100 = ё), its part-of-speech byte and its Japanese glosses (":" between lines).
+struct AffixRecord {
+  UnicodeString text;
+  uint8_t accent = 0;
+  uint8_t sc_hin = 0;
+  UnicodeString glosses;
+};
+
+// Reads the affix record at byte `position` of d7_2 (a table's base offset + the record address
+// that the key lookup of kind 710 or 720 gives); a position the file cannot reach gives an empty
+// record.
+AffixRecord read_affix_record(TfMain& m, int64_t position);
+
 // Checks one stem: direct look-up, then the ending analysis; sets m.anal_flags to 64 or 32 (0 when
 // nothing is found). mode 0: count only; 1: list every headword found as prefix + word + suffix
 // (the replacement in place of the headword when it is not empty; a reflexive suffix becomes "сь"

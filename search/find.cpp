@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/main_form.h"
+#include "numbers/number_input.h"
 #include "search/find_ru.h"
 #include "search/history.h"
 #include "search/jp_deinflection.h"
@@ -73,10 +74,4 @@ void s_find(TfMain& m) {
 void s_find_trace(TfMain& m, const UnicodeString& label, const UnicodeString& value) {
   if (!m.rbMainte1->Checked()) return;
   m.Memo2->SetText(m.Memo2->Text() + Utf8ToUnicode(m.crlf) + label + value);
-}
-
-uint8_t s_num_page(TfMain& m, const UnicodeString& text) {
-  ++m.num_page_calls;
-  m.num_page_last_text = text;
-  return 0;
 }

@@ -2,8 +2,6 @@
 // Japanese reading and word look-ups, and whatever none of them finds goes to the number speller.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/strings.h"
 
 class TfMain;
@@ -22,8 +20,3 @@ void s_find(TfMain& m);
 // Appends a trace line (line break, label, value) to the maintenance memo Memo2 while the
 // maintenance switch rbMainte1 is on; does nothing otherwise.
 void s_find_trace(TfMain& m, const UnicodeString& label, const UnicodeString& value);
-
-// The number speller's entry: shows the number page and returns 1 when the text is a number, date
-// or clock time, 0 otherwise. The speller is not built yet: this stand-in shows nothing and
-// returns 0, counting its calls in m.num_page_calls with the text in m.num_page_last_text.
-uint8_t s_num_page(TfMain& m, const UnicodeString& text);

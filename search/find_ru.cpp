@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/main_form.h"
+#include "numbers/number_input.h"
 #include "search/affix_analysis.h"
 #include "search/find.h"
 #include "search/history.h"

@@ -1,5 +1,5 @@
 // State of the search that the main window holds: what the callers' tests read to see that a search
-// was asked, and the record of the number speller's stand-in.
+// was asked.
 #pragma once
 
 #include "platform/strings.h"
@@ -7,8 +7,4 @@
 struct SearchState {
   int find_calls = 0;            // how many times s_find ran
   UnicodeString find_last_text;  // the text of the input box at the last s_find
-
-  // Until the number speller is built, s_num_page only records that it was asked.
-  int num_page_calls = 0;
-  UnicodeString num_page_last_text;
 };

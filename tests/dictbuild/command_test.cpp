@@ -117,6 +117,11 @@ TEST_F(CommandTest, RefusesABadSourceOrPathNamingItAndChangesNothing) {
       {{}, "tr до'м | 机 | text=" + long_jp,
        "{bad}:1: translation 100000 -> 100000 '" + long_jp_quoted + "': longer than 255 characters"},
       {{}, "\nru ша'р | 11 | id=5", "{bad}:2: Russian headword 'ша'р': number 5 is given twice (first at {base}:1)"},
+      // A fixed number is refused just as well when an earlier word was handed it.
+      {{}, "ru ша'р | 11 | id=100000",
+       "{bad}:1: Russian headword 'ша'р': number 100000 is given twice (first at {base}:2)"},
+      {{}, "phrase до свида'ния | 81 | id=5",
+       "{bad}:1: Russian entry 5 'до свида'ния': number 5 is given twice (first at {base}:1)"},
       {{}, "jp 本 [ほん] | 2 | id=100000",
        "{bad}:1: Japanese headword '本 [ほん]': number 100000 is given twice (first at {base}:3)"},
       {{}, "form сто'л | 10 стола' | 10 сто'ла",

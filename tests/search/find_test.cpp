@@ -6,7 +6,9 @@
 
 #include "analysis_fixture.h"
 #include "app/fonts.h"
+#include "numbers/number_input.h"
 #include "platform/dialogs.h"
+#include "tests/support/test_files.h"
 
 namespace analysis_test {
 namespace {
@@ -22,6 +24,16 @@ class FindTest : public SampleTest {
   FindTest() : SampleTest(kExtraWords) {
     m.rbMainte1->SetChecked(true);
     m.Memo2->SetText(u"");
+  }
+
+  // The number page the search wrote last: samp2.htm of the installation, which the detail pages
+  // share, while the headword state marks a number; empty when none.
+  std::string number_page() const {
+    return m.cur_hin_code == u"40" ? read_file(m.install_dir + "samp2.htm") : std::string();
+  }
+  void forget_number_page() const {
+    std::filesystem::remove(m.install_dir + "samp2.htm");
+    m.cur_hin_code.clear();
   }
 
   // Types text into the input box, then sets the input mode (the input box's font follows it)
@@ -46,7 +58,7 @@ TEST_F(FindTest, JapaneseInputIsLookedUpAsReadingAndWordWithKanaRetries) {
     const char16_t* input;
     Rows rows;    // the candidates listed; none means the header shows "[0/0]"
     Rows trace;   // the maintenance trace lines
-    bool number;  // handed to the number speller
+    bool number;  // shown as a number page
   };
   const Case cases[] = {
       // Kana: a registered reading is found at once and leaves no trace.
@@ -57,27 +69,28 @@ TEST_F(FindTest, JapaneseInputIsLookedUpAsReadingAndWordWithKanaRetries) {
       {u"ﾂｸｴ", {u"机 [つくえ]"}, {u"s_find:2111 vstr1=つくえ"}, false},
       // Hiragana that is no reading: its katakana form is looked up as a word.
       {u"ぼーる", {u"ボール [ぼうる]"}, {u"s_find:2111 vstr1=ぼーる", u"s_find:2111.21 vresult=1"}, false},
-      {u"ぬぬぬ", {}, {u"s_find:2111 vstr1=ぬぬぬ", u"s_find:2111.21 vresult=0"}, true},
+      {u"ぬぬぬ", {}, {u"s_find:2111 vstr1=ぬぬぬ", u"s_find:2111.21 vresult=0"}, false},
       // Katakana found nowhere: its katakana form is itself, so no further look-up and no count.
-      {u"ヌヌヌ", {}, {u"s_find:2111 vstr1=ぬぬぬ"}, true},
+      {u"ヌヌヌ", {}, {u"s_find:2111 vstr1=ぬぬぬ"}, false},
       // Text with kanji: a word as typed, de-inflected; then its hiragana and katakana forms.
       {u"食べた", {u"食べる [たべる]"}, {u"s_find:212 vstr=食べた"}, false},
       {u"行かない", {u"行く [いく]"}, {u"s_find:212 vstr=行かない"}, false},
       {u"高くて", {u"高い [たかい]"}, {u"s_find:212 vstr=高くて"}, false},
       {u"お母サン", {u"お母さん [おかあさん]"}, {u"s_find:212 vstr=お母サン", u"s_find:2121 vstr1=お母さん"}, false},
-      {u"鳥", {}, {u"s_find:212 vstr=鳥", u"s_find:2121 vstr1=鳥"}, true},
-      {u"ぬ鳥", {}, {u"s_find:212 vstr=ぬ鳥", u"s_find:2121 vstr1=ぬ鳥", u"s_find:2121.121 vresult=0"}, true},
+      {u"鳥", {}, {u"s_find:212 vstr=鳥", u"s_find:2121 vstr1=鳥"}, false},
+      {u"ぬ鳥", {}, {u"s_find:212 vstr=ぬ鳥", u"s_find:2121 vstr1=ぬ鳥", u"s_find:2121.121 vresult=0"}, false},
       {u"ぬヌ鳥",
        {},
        {u"s_find:212 vstr=ぬヌ鳥", u"s_find:2121 vstr1=ぬぬ鳥", u"s_find:2121.1111 vresult=0"},
-       true},
-      // A date is looked up as a word before it goes to the number speller.
+       false},
+      // A date in kanji is looked up as a word, then goes to the number speller, which reads the
+      // number in front and drops what follows it.
       {u"2011年5月3日", {}, {u"s_find:212 vstr=2011年5月3日", u"s_find:2121 vstr1=2011年5月3日"}, true},
   };
   for (const Case& c : cases) {
     const std::string name = UnicodeToUtf8(c.input);
     m.Memo2->SetText(u"");
-    m.num_page_calls = 0;
+    forget_number_page();
     search(UnicodeString(u"  ") + c.input + u" ", true);
     EXPECT_EQ(m.Memo2->Text(), trace(c.trace)) << name;
     EXPECT_GE(m.lbHistoryJp->Items().IndexOf(c.input), 0) << name;
@@ -93,11 +106,9 @@ TEST_F(FindTest, JapaneseInputIsLookedUpAsReadingAndWordWithKanaRetries) {
       // The page adds the written form of its word to the history.
       EXPECT_GE(m.lbHistoryJp->Items().IndexOf(c.rows[0].substr(0, c.rows[0].find(u" ["))), 0) << name;
     }
-    EXPECT_EQ(m.num_page_calls, c.number ? 1 : 0) << name;
-    if (c.number) {
-      EXPECT_EQ(m.num_page_last_text, c.input) << name;
-    }
+    EXPECT_EQ(!number_page().empty(), c.number) << name;
   }
+  EXPECT_NE(number_page().find("2.011"), std::string::npos);
 }
 
 TEST_F(FindTest, TheTraceIsWrittenOnlyInMaintenanceMode) {
@@ -119,7 +130,7 @@ TEST_F(FindTest, BlankInputChangesNothing) {
     EXPECT_EQ(m.lbHistoryRu->Items().Count(), 0);
     EXPECT_EQ(m.lbHistoryJp->Items().Count(), 0);
     EXPECT_EQ(detail_page_file(m), "");
-    EXPECT_EQ(m.num_page_calls, 0);
+    EXPECT_EQ(number_page(), "");
     EXPECT_EQ(m.Memo2->Text(), u"");
   }
 }
@@ -179,7 +190,7 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
     EXPECT_EQ(m.cur_mid, StrToIntDef(m.lbSelect->Items()[0], 0)) << name;
     EXPECT_GE(m.lbHistoryRu->Items().IndexOf(c.rows[0]), 0) << name;
     EXPECT_GE(m.lbHistoryRu->Items().IndexOf(c.input), 0) << name;
-    EXPECT_EQ(m.num_page_calls, 0) << name;
+    EXPECT_EQ(number_page(), "") << name;
   }
   EXPECT_EQ(m.Memo2->Text(), u"");
 }
@@ -188,8 +199,7 @@ TEST_F(FindTest, AMisspeltWordOffersTheWordsOfItsSound) {
   search(u"Горот", false);
   EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");
   EXPECT_EQ(detail_page_file(m), "");
-  EXPECT_EQ(m.num_page_calls, 1);
-  EXPECT_EQ(m.num_page_last_text, u"горот");
+  EXPECT_EQ(number_page(), "");
   EXPECT_EQ(list_items(m.lbAssistSelect), Rows{u"город"});
   EXPECT_TRUE(m.lbAssistSelect->Visible());
   EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"Горот"});
@@ -209,8 +219,25 @@ TEST_F(FindTest, NoWordIsSearchedInALoneHyphen) {
   EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"-"});
   EXPECT_EQ(m.lbSelA->Caption(), u"[1/0]");
   EXPECT_EQ(detail_page_file(m), "");
-  EXPECT_EQ(m.num_page_calls, 0);
+  EXPECT_EQ(number_page(), "");
   EXPECT_FALSE(m.lbAssistSelect->Visible());
+}
+
+TEST_F(FindTest, WhatNoLookUpFindsIsShownAsANumberWhenItIsOne) {
+  // A clock time typed in Japanese, and a number typed in Russian, get the number page.
+  search(u"12:00", true);
+  EXPECT_NE(number_page().find("十二時零分"), std::string::npos);
+  EXPECT_EQ(m.cur_hin_code, u"40");
+  forget_number_page();
+  search(u"1234", false);
+  EXPECT_NE(number_page().find("1.234"), std::string::npos);
+  EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"1234"});
+  // The speller's entry says whether the text was a number; a text that is none writes nothing.
+  forget_number_page();
+  EXPECT_EQ(s_num_page(m, u"горот"), 0);
+  EXPECT_EQ(number_page(), "");
+  EXPECT_EQ(s_num_page(m, u"2024/4/20"), 1);
+  EXPECT_NE(number_page().find("2024/4/20"), std::string::npos);
 }
 
 TEST_F(FindTest, OddInputIsSearchedInEitherLanguageWithoutHarm) {
