@@ -9,17 +9,24 @@
 
 namespace {
 
-// Runs one group of settings writes; false when the settings file cannot be written, which is
-// reported, and the remaining closing steps still run.
-template <class Write>
-bool write_settings(Write write) {
+// The tutor's close handler saves its lists and puts its size into lTutorWidth / lTutorHeight. A
+// failure there is shown, and the main window's closing steps still run.
+void close_tutor() {
+  if (fTutor == nullptr) return;
   try {
-    TRegIniFile reg(kSettingsKey);
-    write(reg);
-    return true;
+    fTutor->Close();
+  } catch (...) {
+    Application->HandleException(fTutor);
+  }
+}
+
+// Writes the held settings to their file; a file that cannot be written is reported, and the
+// remaining closing steps still run.
+void write_settings_file(TRegIniFile& reg) {
+  try {
+    reg.EndUpdate();
   } catch (const Exception&) {
     ShowMessage(u"FormClose: File " + Utf8ToUnicode(TRegIniFile::SettingsPath()) + u" cannot be opened.");
-    return false;
   }
 }
 
@@ -32,10 +39,14 @@ void close_main_files(TfMain& m) {
 void TfMain::FormClose(TObject*, TCloseAction&) {
   TfMain& m = *this;
   if (m.not_installed == 1) return;
-  const bool settings_written = write_settings([&m](TRegIniFile& reg) { settings_write(m, reg); });
-  // The tutor's close handler saves its lists and puts its size into lTutorWidth / lTutorHeight.
-  if (fTutor != nullptr) fTutor->Close();
-  if (settings_written) write_settings([&m](TRegIniFile& reg) { settings_write_tutor_size(m, reg); });
+  // Every setting, the tutor's size with them, reaches the settings file in one write: a failure
+  // leaves the file of the last run whole.
+  TRegIniFile reg(kSettingsKey);
+  reg.BeginUpdate();
+  settings_write(m, reg);
+  close_tutor();
+  settings_write_tutor_size(m, reg);
+  write_settings_file(reg);
   close_main_files(m);
   history_save(m);
 }

@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "view/detail_commands.h"
 #include "view/detail_ru.h"
+#include "view/detail_source.h"
 
 TfVersion* fVersion = nullptr;
 TfWordTrans* fWordTrans = nullptr;
@@ -12,10 +13,6 @@ TfWordPhrase* fWordPhrase = nullptr;
 Tf_progress* f_progress = nullptr;
 
 namespace {
-
-// The modes in which the detail pages take their entry from the pop-up lists.
-constexpr int32_t kPopupTranslationList = 11;
-constexpr int32_t kPopupPhraseList = 12;
 
 void window_font(TForm& form) {
   form.Font().SetName(u"Tahoma");
@@ -74,7 +71,7 @@ TfWordTrans::TfWordTrans(TComponent* Owner) : TForm(Owner, u"fWordTrans") {
 
 TfWordTrans::~TfWordTrans() { DestroyComponents(); }
 
-void TfWordTrans::lbWordTransClick(TObject*) { open_row(*fMain, lbWordTrans, kPopupTranslationList); }
+void TfWordTrans::lbWordTransClick(TObject*) { open_row(*fMain, lbWordTrans, detail_source::kPopupTranslationList); }
 
 TfWordPhrase::TfWordPhrase(TComponent* Owner) : TForm(Owner, u"fWordPhrase") {
   SetCaption(u"Phrase");
@@ -87,7 +84,7 @@ TfWordPhrase::TfWordPhrase(TComponent* Owner) : TForm(Owner, u"fWordPhrase") {
 
 TfWordPhrase::~TfWordPhrase() { DestroyComponents(); }
 
-void TfWordPhrase::lbWordPhraseClick(TObject*) { detail_html_ru(*fMain, kPopupPhraseList, 0, 1); }
+void TfWordPhrase::lbWordPhraseClick(TObject*) { detail_html_ru(*fMain, detail_source::kPopupPhraseList, 0, 1); }
 
 Tf_progress::Tf_progress(TComponent* Owner) : TForm(Owner, u"f_progress") {
   SetCaption(u"f_progress");

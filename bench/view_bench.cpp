@@ -10,40 +10,28 @@
 #include <iterator>
 
 #include "app/captions.h"
-#include "app/main_form.h"
-#include "platform/dialogs.h"
-#include "platform/forms.h"
+#include "bench/bench_window.h"
+#include "tools/dictbuild/installation.h"
 #include "view/detail_jp.h"
 #include "view/detail_ru.h"
 #include "view/page_files.h"
 #include "view/page_head.h"
 #include "view/voice_file.h"
-#include "tools/dictbuild/fixture.h"
-#include "tools/dictbuild/installation.h"
 
 namespace {
 
-struct Fixture {
-  dictbuild::FixtureInstallation installation{dictbuild::sample_dictionary()};
-  TfMain* m = nullptr;
-
-  Fixture() {
-    Application->Initialize();
-    SetDialogService(new ScriptedDialogs);
-    m = new TfMain(nullptr);
-    installation.open(*m);  // as start-up opens it
-    // The parts of start-up that the pages read.
-    m->his_rec = 1;
-    m->path_sample = m->install_dir + "sample";
-    voice_digits_load(*m);
-    s_ui_lang(*m);
-    s_html_head(*m);
-  }
-};
-
-Fixture& fixture() {
-  static Fixture* f = new Fixture();
-  return *f;
+// The window on the sample installation, with the parts of start-up that the pages read.
+TfMain& main_window() {
+  static TfMain& m = []() -> TfMain& {
+    TfMain& w = bench_window(dictbuild::sample_dictionary);
+    w.his_rec = 1;
+    w.path_sample = w.install_dir + "sample";
+    voice_digits_load(w);
+    s_ui_lang(w);
+    s_html_head(w);
+    return w;
+  }();
+  return m;
 }
 
 int32_t sample_id(const UnicodeString& text) {
@@ -86,7 +74,7 @@ void build_page(TfMain& m, const PageCase& c) {
 
 // The whole page: read, built, written to samp2.htm and shown in wbTrans.
 void BM_DetailPage(benchmark::State& state, const PageCase& c) {
-  TfMain& m = *fixture().m;
+  TfMain& m = main_window();
   set_up(m, c);
   for (auto _ : state) build_page(m, c);
 }
@@ -105,7 +93,7 @@ UnicodeString written_page(TfMain& m, const PageCase& c) {
 
 // The same page only written and shown: the part of the whole that the browser's loading takes.
 void BM_PageShown(benchmark::State& state, const PageCase& c) {
-  TfMain& m = *fixture().m;
+  TfMain& m = main_window();
   const UnicodeString page = written_page(m, c);
   for (auto _ : state) s_samp_page(m, page, 1);
 }
@@ -115,7 +103,7 @@ BENCHMARK_CAPTURE(BM_PageShown, japanese, kJapanese)->Unit(benchmark::kMicroseco
 
 // The same page only written to its file.
 void BM_PageWritten(benchmark::State& state, const PageCase& c) {
-  TfMain& m = *fixture().m;
+  TfMain& m = main_window();
   const UnicodeString page = written_page(m, c);
   for (auto _ : state) f_html_save(m, page, "samp2.htm");
 }

@@ -132,6 +132,11 @@ class TStrings : public TObject {
   // Load replaces the list with the file's lines (BOM skipped; split at CR LF, CR or LF; empty lines
   // kept; no entry for a final line break). Raises EFOpenError when the file cannot be opened.
   void LoadFromFile(const std::string& path, const TEncoding& encoding = TEncoding::Default());
+  // Loads the file in the encoding its bytes show and returns that encoding, so that the list can
+  // be written back as it came: the one a byte-order mark names (UTF8, Unicode, BigEndianUnicode);
+  // without a mark UTF8NoBOM when the bytes are well-formed UTF-8, else the legacy code page
+  // `legacy_code_page`. Raises EFOpenError when the file cannot be opened (the list is unchanged).
+  TEncoding LoadFromFileAsWritten(const std::string& path, const std::string& legacy_code_page);
   // Writes the list, each line ended by CR LF. Raises EFOpenError when the file cannot be created
   // or written; the previous file is then left as it was.
   void SaveToFile(const std::string& path, const TEncoding& encoding = TEncoding::Default()) const;

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <QDateTime>
+#include <chrono>
 
 namespace {
 
@@ -103,3 +104,31 @@ void AdvanceClock(int64_t ms) {
 
 void UnpinClock() { pinned_clock().pinned = false; }
 bool ClockPinned() { return pinned_clock().pinned; }
+
+namespace {
+struct PinnedMonotonic {
+  bool pinned = false;
+  int64_t ms = 0;
+};
+PinnedMonotonic& pinned_monotonic() {
+  static PinnedMonotonic clock;
+  return clock;
+}
+}  // namespace
+
+int64_t MonotonicMilliseconds() {
+  const PinnedMonotonic& p = pinned_monotonic();
+  if (p.pinned) return p.ms;
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void PinMonotonicClock(int64_t ms) { pinned_monotonic() = {true, ms}; }
+
+void AdvanceMonotonicClock(int64_t ms) {
+  PinnedMonotonic& p = pinned_monotonic();
+  if (p.pinned) p.ms += ms;
+}
+
+void UnpinMonotonicClock() { pinned_monotonic().pinned = false; }
+bool MonotonicClockPinned() { return pinned_monotonic().pinned; }

@@ -1,6 +1,6 @@
 // The wall clock: the date, the time and seconds since midnight. Tests pin it to a moment; a
 // pinned clock may advance by a fixed step at every reading so that code waiting on the clock
-// goes on.
+// goes on. Beside it a monotonic clock for measuring waits, which tests pin on its own.
 #pragma once
 
 #include <cstdint>
@@ -36,3 +36,12 @@ void PinClock(const ClockMoment& moment, int step_ms = 0);
 void AdvanceClock(int64_t ms);
 void UnpinClock();
 bool ClockPinned();
+
+// Milliseconds on a monotonic clock: it only moves forward and does not follow changes of the
+// wall clock, so a wait measured on it lasts as long as it should. Its zero is arbitrary.
+int64_t MonotonicMilliseconds();
+// Pins the monotonic clock at `ms`; it then moves only by AdvanceMonotonicClock.
+void PinMonotonicClock(int64_t ms);
+void AdvanceMonotonicClock(int64_t ms);
+void UnpinMonotonicClock();
+bool MonotonicClockPinned();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -94,6 +95,10 @@ class QtDialogs : public DialogService {
       std::fprintf(stderr, "dialog without a screen: %s\n", UnicodeToUtf8(r.text).c_str());
       return ScriptedDialogs::CautiousAnswer(r);
     }
+    // A close of the main window meanwhile ends the dialog as Escape would.
+    NestedLoop nested([] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
     switch (r.kind) {
       case TDialogKind::Message:
       case TDialogKind::MessageBox: return message_box(r);

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -19,7 +20,50 @@ QWidget* MenuBarWidget(TMainMenu* menu);
 
 namespace {
 ModalRunner g_modal_runner;
+
+// The ends of the nested loops running now, innermost last.
+std::vector<std::function<void()>*> g_nested_loops;
+// The main form whose granted close waits for the nested loops to end.
+TForm* g_close_waiting = nullptr;
+
+// The application a form belongs to: the one that created it, else the program's.
+TApplication* owning_application(TForm* form) {
+  auto* app = dynamic_cast<TApplication*>(form->Owner());
+  return app ? app : Application;
+}
+
 }  // namespace
+
+NestedLoop::NestedLoop(std::function<void()> end) : end_(std::move(end)) { g_nested_loops.push_back(&end_); }
+
+NestedLoop::~NestedLoop() {
+  g_nested_loops.erase(std::find(g_nested_loops.begin(), g_nested_loops.end(), &end_));
+  if (g_nested_loops.empty()) post_waiting_close();
+}
+
+// The waiting close runs once no nested loop runs any more. It is posted to the event queue: the
+// handler that ran the last nested loop returns first, and a loop that a handler opens after that
+// (a message, say) holds the close back again until it ends.
+void NestedLoop::post_waiting_close() {
+  if (g_close_waiting == nullptr || !QCoreApplication::instance()) return;
+  QMetaObject::invokeMethod(
+      qApp, [] {
+        TForm* form = g_close_waiting;
+        if (form == nullptr || Running()) return;
+        g_close_waiting = nullptr;
+        Application->Dispatch([form] { form->finish_close(); });
+      },
+      Qt::QueuedConnection);
+}
+
+bool NestedLoop::Running() { return !g_nested_loops.empty(); }
+
+void NestedLoop::EndAll() {
+  const std::vector<std::function<void()>*> loops = g_nested_loops;
+  for (auto it = loops.rbegin(); it != loops.rend(); ++it) {
+    if (**it) (**it)();
+  }
+}
 
 void SetModalRunner(ModalRunner runner) { g_modal_runner = std::move(runner); }
 
@@ -30,11 +74,14 @@ class FormBridge : public QObject {
 
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::Close:
-        // The window stays; the form decides through its own close handlers.
-        event->ignore();
-        if (!form_->closing_) Application->Dispatch([this] { form_->Close(); });
+      case QEvent::Close: {
+        // The form decides through its own close handlers. The request is granted only when the
+        // form went, so that a desktop asking at log-out hears of a refusal.
+        bool gone = false;
+        if (!form_->closing_) Application->Dispatch([this, &gone] { gone = form_->close_form(); });
+        event->setAccepted(gone);
         return true;
+      }
       case QEvent::Show: Fire(form_->OnShow, form_); return false;
       case QEvent::Hide: Fire(form_->OnHide, form_); return false;
       case QEvent::WindowActivate: Fire(form_->OnActivate, form_); return false;
@@ -74,6 +121,7 @@ TForm::TForm(TComponent* owner, const UnicodeString& name) : TWinControl(owner, 
 }
 
 TForm::~TForm() {
+  if (g_close_waiting == this) g_close_waiting = nullptr;
   if (OnDestroy) {
     try {
       OnDestroy(this);
@@ -125,9 +173,14 @@ void TForm::SetVisible(bool visible) {
 }
 
 int TForm::ShowModal() {
+  if (owning_application(this)->Terminated()) return mrCancel;
   modal_ = true;
   modal_result_ = mrNone;
   int result = mrCancel;
+  // A close of the main form meanwhile ends the modal form as its close button would.
+  NestedLoop nested([this] {
+    if (modal_result_ == mrNone) SetModalResult(mrCancel);
+  });
   try {
     if (g_modal_runner) {
       Show();
@@ -157,36 +210,74 @@ void TForm::SetModalResult(int result) {
   if (modal_ && result != mrNone && form_bridge_->modal_loop) form_bridge_->modal_loop->quit();
 }
 
+namespace {
+// Sets a flag for as long as it lives.
+struct FlagScope {
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+}  // namespace
+
 void TForm::Close() {
-  if (closing_) return;
-  closing_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{closing_};
-  bool can_close = true;
-  if (OnCloseQuery) OnCloseQuery(this, can_close);
-  if (!can_close) return;
+  if (!closing_) close_form();
+}
+
+bool TForm::close_form() {
+  TApplication* app = owning_application(this);
+  const bool main = app->MainForm() == this;
+  if (main && app->Terminated()) return true;
+  {
+    FlagScope closing(closing_);
+    bool can_close = true;
+    if (OnCloseQuery) OnCloseQuery(this, can_close);
+    if (!can_close) return false;
+  }
+  if (main) app->close_granted();
+  if (main && NestedLoop::Running()) {
+    g_close_waiting = this;
+    NestedLoop::EndAll();
+    return false;
+  }
+  return finish_close();
+}
+
+bool TForm::finish_close() {
+  FlagScope closing(closing_);
+  TApplication* app = owning_application(this);
+  const bool main = app->MainForm() == this;
   TCloseAction action = TCloseAction::caHide;
-  if (OnClose) OnClose(this, action);
-  if (action == TCloseAction::caNone) return;
+  try {
+    if (OnClose) OnClose(this, action);
+  } catch (...) {
+    // A close handler that fails leaves the program running, as a refusal would.
+    if (main) app->close_cancelled();
+    throw;
+  }
+  if (action == TCloseAction::caNone) {
+    if (main) app->close_cancelled();
+    return false;
+  }
   if (modal_) {
     if (modal_result_ == mrNone) SetModalResult(mrCancel);
-    return;
+    return true;
   }
   // The main form's close ends the program (of the application that made the form).
-  TApplication* app = dynamic_cast<TApplication*>(Owner());
-  if (!app) app = Application;
-  if (app->MainForm() == this) {
+  if (main) {
     app->Terminate();
-    return;
+    return true;
   }
   if (action == TCloseAction::caMinimize) {
     Widget()->showMinimized();
-    return;
+    return false;
   }
   Hide();
   if (action == TCloseAction::caFree) Release();
+  return true;
 }
 
 void TForm::Release() {
@@ -291,10 +382,28 @@ TApplication::~TApplication() {
   DestroyComponents();
 }
 
+namespace {
+// The desktop's request to end the program (at log-out, say) is the close of the main form, as
+// every other way of ending it is: its close handlers decide, and it ends the program once. The
+// toolkit would otherwise ask every window to close by itself and end its loop.
+class QuitRequestBridge : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != qApp || event->type() != QEvent::Quit) return false;
+    TForm* main = Application->MainForm();
+    if (main == nullptr) return false;
+    Application->Dispatch([main] { main->Close(); });
+    event->setAccepted(Application->Terminated());
+    return true;
+  }
+};
+}  // namespace
+
 void TApplication::Initialize(int& argc, char** argv) {
   if (QApplication::instance()) return;
   auto* app = new QApplication(argc, argv);
   app->setQuitOnLastWindowClosed(false);
+  app->installEventFilter(new QuitRequestBridge);
 }
 
 void TApplication::Initialize() { Initialize(g_argc, g_argv); }
@@ -303,29 +412,57 @@ bool TApplication::Initialized() const { return QApplication::instance() != null
 
 void TApplication::form_created(TForm* form) {
   forms_.push_back(form);
-  if (!main_form_) main_form_ = form;
+  if (!main_form_) {
+    main_form_ = form;
+    close_state_ = CloseState::open;  // a new main form begins a new run
+  }
   // The creation handler runs to its end before the next form is made.
   if (form->OnCreate) Dispatch([form] { form->OnCreate(form); });
 }
 
 void TApplication::form_destroyed(TForm* form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
-  if (main_form_ == form) main_form_ = nullptr;
+  if (main_form_ == form) {
+    main_form_ = nullptr;
+    close_state_ = CloseState::open;  // without a main form there is no run to end
+  }
 }
 
 void TApplication::Run() {
   Initialize();
-  if (main_form_ && show_main_form_ && !terminated_) Dispatch([this] { main_form_->Show(); });
-  if (!terminated_) QApplication::exec();
+  if (main_form_ && show_main_form_ && close_state_ != CloseState::ended) Dispatch([this] { main_form_->Show(); });
+  if (close_state_ == CloseState::ended) return;
+  running_ = true;
+  // exit() ends the loop without asking the windows to close again, as quit() would: the main
+  // form's close has run already, and its window, still closing, would refuse.
+  QApplication::exec();
+  running_ = false;
 }
 
 void TApplication::Terminate() {
-  terminated_ = true;
-  if (QCoreApplication::instance()) QCoreApplication::quit();
+  close_state_ = CloseState::ended;
+  // Outside Run's loop only the state is set (exit() would make every later event loop return at
+  // once, a dialog's too).
+  if (running_) QCoreApplication::exit(0);
 }
 
+
 void TApplication::ProcessMessages() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (!QCoreApplication::instance()) return;
+  NestedLoop nested;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool TApplication::Wait(int milliseconds) {
+  if (Terminated()) return false;
+  if (!QCoreApplication::instance()) Initialize();
+  QEventLoop loop;
+  QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+  {
+    NestedLoop nested([&loop] { loop.quit(); });
+    loop.exec();
+  }
+  return !Terminated();
 }
 
 int TApplication::MessageBox(const UnicodeString& text, const UnicodeString& caption, int flags) {

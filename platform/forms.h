@@ -11,6 +11,7 @@
 
 class TMainMenu;
 class FormBridge;
+class NestedLoop;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using enum TCloseAction;
@@ -42,6 +43,13 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 // sets its handlers; the application then runs OnCreate (see TApplication::CreateForm).
 // Closing: Close() asks OnCloseQuery, then OnClose with the action caHide (the main form's close ends
 // the program); caNone keeps it open, caHide hides it, caFree hides it and destroys it later.
+//
+// Every way of closing the main form (Close(), the window's close button, the desktop's request at
+// log-out) is this one Close(), and it ends the program once: OnCloseQuery may refuse (then nothing
+// changes); a modal form, a dialog or a wait (TApplication::Wait, ProcessMessages) running at that
+// moment is ended first, and OnClose runs when the handler that opened it has returned, so that no
+// handler goes on over a closed program. A close of the main form while the program is ending
+// already does nothing.
 class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* owner, const UnicodeString& name = u"");
@@ -57,6 +65,7 @@ class TForm : public TWinControl {
   void SetVisible(bool visible) override;
   // Shows the form and runs events until ModalResult is set or the form closes; returns the result
   // (mrCancel when closed otherwise).
+  // While the program is ending (TApplication::Terminated) it shows nothing and gives mrCancel.
   int ShowModal();
   void Close();
   void Release();
@@ -97,6 +106,13 @@ class TForm : public TWinControl {
  private:
   friend class TApplication;
   friend class FormBridge;
+  friend class NestedLoop;
+
+  // Close() without the re-entry guard; true when the form went (hidden, freed, or for the main form
+  // the program ended or is about to once the running nested loops have ended).
+  bool close_form();
+  // OnClose and what its action asks for; true when the form went.
+  bool finish_close();
 
   std::unique_ptr<FormBridge> form_bridge_;
   bool modal_ = false;
@@ -168,10 +184,18 @@ class TApplication : public TComponent {
 
   // Shows the main form and handles events until the main form closes (or Terminate()).
   void Run();
+  // Ends the loop of Run (at once when it is running; Run then does not start it).
   void Terminate();
-  bool Terminated() const { return terminated_; }
-  // Handles the events waiting now, then returns.
+  // True from the moment the main form's close was granted: a handler that waits in a loop of its
+  // own (Wait, ProcessMessages) stops waiting and returns then, and the program ends after it.
+  bool Terminated() const { return close_state_ != CloseState::open; }
+  // Handles the events waiting now, then returns. A handler that calls it in a loop checks
+  // Terminated() after each call.
   void ProcessMessages();
+  // Waits `milliseconds` while handling events (the window answers the user meanwhile, and the
+  // handler that waits stays where it is). Returns true when the time has passed; false (at once,
+  // or as soon as it happens) when the program is ending: the caller then stops and returns.
+  bool Wait(int milliseconds);
 
   TForm* MainForm() const { return main_form_; }
   // The caption of plain message dialogs (ShowMessage).
@@ -199,11 +223,37 @@ class TApplication : public TComponent {
   // A form destroyed by anyone leaves the application's lists.
   void form_destroyed(TForm* form);
 
+  // The main form's close: granted (running, or waiting for the nested loops to end), then done.
+  enum class CloseState { open, pending, ended };
+  void close_granted() { close_state_ = CloseState::pending; }
+  void close_cancelled() { close_state_ = CloseState::open; }
+
   TForm* main_form_ = nullptr;
   std::vector<TForm*> forms_;
   UnicodeString title_ = u"Virelko";
-  bool terminated_ = false;
+  CloseState close_state_ = CloseState::open;
+  bool running_ = false;
   bool show_main_form_ = true;
+};
+
+// A nested event loop of a handler (a modal form, a dialog, a wait), for the platform's own loops:
+// while one lives, a close of the main form is held back; the close calls `end` of every loop that
+// runs, innermost first, and goes on when the outermost has returned.
+class NestedLoop {
+ public:
+  explicit NestedLoop(std::function<void()> end = {});
+  ~NestedLoop();
+  NestedLoop(const NestedLoop&) = delete;
+  NestedLoop& operator=(const NestedLoop&) = delete;
+
+  // True while any nested loop runs.
+  static bool Running();
+  // Ends every running nested loop, innermost first.
+  static void EndAll();
+
+ private:
+  static void post_waiting_close();
+  std::function<void()> end_;
 };
 
 extern TApplication* Application;

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/qt_bridge.h"
 
@@ -58,8 +59,27 @@ MediaBackendFactory& factory() {
   return f;
 }
 
-std::vector<std::string>& fake_calls() {
-  static std::vector<std::string> calls;
+std::vector<int64_t>& fake_call_times() {
+  static std::vector<int64_t> times;
+  return times;
+}
+
+// A fake call recorded with the monotonic time it was made at.
+class FakeCalls {
+ public:
+  void push_back(std::string call) {
+    calls.push_back(std::move(call));
+    fake_call_times().push_back(MonotonicMilliseconds());
+  }
+  void clear() {
+    calls.clear();
+    fake_call_times().clear();
+  }
+  std::vector<std::string> calls;
+};
+
+FakeCalls& fake_calls() {
+  static FakeCalls calls;
   return calls;
 }
 
@@ -133,6 +153,7 @@ namespace fake_media {
 void Install() {
   SetMediaBackendFactory([] { return std::make_unique<FakeMediaBackend>(); });
 }
-const std::vector<std::string>& Calls() { return fake_calls(); }
+const std::vector<std::string>& Calls() { return fake_calls().calls; }
+const std::vector<int64_t>& CallTimes() { return fake_call_times(); }
 void ClearCalls() { fake_calls().clear(); }
 }  // namespace fake_media

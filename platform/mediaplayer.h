@@ -2,6 +2,7 @@
 // program, a recording fake in tests (tests never create a real player).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,5 +55,7 @@ namespace fake_media {
 // Makes every later player use the fake.
 void Install();
 const std::vector<std::string>& Calls();
+// The monotonic clock's reading at each call of Calls(), in the same order.
+const std::vector<int64_t>& CallTimes();
 void ClearCalls();
 }  // namespace fake_media

@@ -45,6 +45,7 @@ struct TRegIniFile::Store {
 
   QString path;
   std::unique_ptr<QSettings> settings;
+  bool held = false;  // between BeginUpdate and EndUpdate
 };
 
 std::string TRegIniFile::SettingsPath() {
@@ -83,18 +84,30 @@ bool TRegIniFile::ReadBool(const UnicodeString& section, const UnicodeString& na
 }
 
 namespace {
-void write_value(TRegIniFile::Store& store, const QString& key, const QVariant& value, const std::string& path) {
+// Writes what the settings hold to the file, through a temporary file and a rename.
+void write_file(TRegIniFile::Store& store, const std::string& path) {
   QDir().mkpath(QFileInfo(PathToQ(path)).absolutePath());
-  store.recover_damaged();
   QSettings& s = *store.settings;
-  s.setValue(key, value);
-  // Each write reaches the file at once, through a temporary file and a rename.
   s.sync();
   if (s.status() != QSettings::NoError) {
     throw EFOpenError(u"Cannot write the settings file \"" + Utf8ToUnicode(path) + u"\"");
   }
 }
+
+void write_value(TRegIniFile::Store& store, const QString& key, const QVariant& value, const std::string& path) {
+  store.recover_damaged();
+  store.settings->setValue(key, value);
+  // Each write reaches the file at once, unless writes are held back.
+  if (!store.held) write_file(store, path);
+}
 }  // namespace
+
+void TRegIniFile::BeginUpdate() { store_->held = true; }
+
+void TRegIniFile::EndUpdate() {
+  store_->held = false;
+  write_file(*store_, path_);
+}
 
 void TRegIniFile::WriteString(const UnicodeString& section, const UnicodeString& name, const UnicodeString& value) {
   write_value(*store_, settings_key(section, name), ToQ(value), path_);

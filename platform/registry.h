@@ -28,6 +28,11 @@ class TRegIniFile : public TObject {
   void WriteInteger(const UnicodeString& section, const UnicodeString& name, int value);
   void WriteString(const UnicodeString& section, const UnicodeString& name, const UnicodeString& value);
   void WriteBool(const UnicodeString& section, const UnicodeString& name, bool value);
+  // Between BeginUpdate and EndUpdate the writes are held back and reach the file together, in one
+  // replacement, at EndUpdate, which raises EFOpenError (leaving the file as it was) when the file
+  // cannot be written. Values read meanwhile are the values written.
+  void BeginUpdate();
+  void EndUpdate();
   bool ValueExists(const UnicodeString& section, const UnicodeString& name) const;
   void DeleteKey(const UnicodeString& section, const UnicodeString& name);
   void EraseSection(const UnicodeString& section);

@@ -233,3 +233,9 @@ UnicodeString LowerCase(const UnicodeString& text) {
   QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower();
   return UnicodeString(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
 }
+
+bool StartsStr(const UnicodeString& sub, const UnicodeString& text) { return text.compare(0, sub.size(), sub) == 0; }
+
+bool EndsStr(const UnicodeString& sub, const UnicodeString& text) {
+  return text.size() >= sub.size() && text.compare(text.size() - sub.size(), sub.size(), sub) == 0;
+}

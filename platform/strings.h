@@ -21,6 +21,8 @@ bool IsValidUtf8(std::string_view bytes);
 
 // Legacy code pages through iconv (names as iconv knows them, e.g. "CP932", "CP1251").
 // Bytes that cannot be converted become U+FFFD (decode) or '?' (encode).
+// The legacy 8-bit code page of text files written by older installations (a Japanese system's).
+inline constexpr const char* kLegacyCodePage = "CP932";
 UnicodeString DecodeCodePage(std::string_view bytes, const char* code_page);
 std::string EncodeCodePage(std::u16string_view text, const char* code_page);
 
@@ -33,6 +35,10 @@ UnicodeString IntToStr(int64_t value);
 int StrToInt(const UnicodeString& text);
 // As StrToInt, but gives `fallback` instead of raising.
 int StrToIntDef(const UnicodeString& text, int fallback);
+
+// True when `text` begins / ends with `sub` (case-sensitive; an empty `sub` always matches).
+bool StartsStr(const UnicodeString& sub, const UnicodeString& text);
+bool EndsStr(const UnicodeString& sub, const UnicodeString& text);
 
 // Removes characters <= U+0020 from both ends / the start / the end.
 UnicodeString Trim(const UnicodeString& text);

@@ -107,6 +107,25 @@ void TStrings::LoadFromFile(const std::string& path, const TEncoding& encoding) 
   SetText(text);
 }
 
+TEncoding TStrings::LoadFromFileAsWritten(const std::string& path, const std::string& legacy_code_page) {
+  QFile file(q_path(path));
+  if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(cannot_open(path));
+  const QByteArray read = file.readAll();
+  const std::string_view bytes(read.constData(), static_cast<size_t>(read.size()));
+  size_t bom_length = 0;
+  const Bom bom = detect_bom(bytes, bom_length);
+  TEncoding encoding = TEncoding::CodePage(legacy_code_page);
+  if (bom == Bom::Utf8) encoding = TEncoding::UTF8();
+  if (bom == Bom::Utf16Le) encoding = TEncoding::Unicode();
+  if (bom == Bom::Utf16Be) encoding = TEncoding::BigEndianUnicode();
+  if (bom == Bom::None && IsValidUtf8(bytes)) encoding = TEncoding::UTF8NoBOM();
+  // A marked file is read by its mark, bad bytes and all: a list must never come back empty
+  // because one line is damaged.
+  bool valid = true;
+  SetText(decode_file(bytes, bom == Bom::None ? encoding : TEncoding::Default(), valid));
+  return encoding;
+}
+
 void TStrings::SaveToFile(const std::string& path, const TEncoding& encoding) const {
   std::string bytes = encode_file(Text(), encoding);
   QSaveFile file(q_path(path));

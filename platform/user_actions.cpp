@@ -147,6 +147,11 @@ void UserCloseForm(TForm* form) {
   QApplication::sendEvent(form->Widget(), &e);
 }
 
+void DesktopEndSession() {
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(qApp, &quit);
+}
+
 void ProcessUserEvents(int milliseconds) {
   QElapsedTimer timer;
   timer.start();

@@ -33,6 +33,8 @@ void UserSelectItem(TComboBox* combo, int index);
 void UserSelectPage(TPageControl* pages, TTabSheet* page);
 // The window's close button.
 void UserCloseForm(TForm* form);
+// The desktop asks the program to end, as at log-out: every window is asked to close.
+void DesktopEndSession();
 // A menu choice or its shortcut typed on the focused window.
 void UserChooseMenu(TMenuItem* item);
 // A click on the link `href` of the page shown in `frame` ("" : the whole browser's page); the

@@ -134,13 +134,18 @@ SuffixItem suffix_item(const UnicodeString& item) {
   return {item.substr(0, at), item.substr(at + 1)};
 }
 
+// Whether the last look-up of a suffix or an affix word found a key equal to its text: the look-up
+// also answers for a text that only begins a key (ос of ость), and leaves the form codes of the equal
+// keys alone in the code list.
+bool found_whole_affix(TfMain& m) { return m.code_list[0] != 0; }
+
 // The suffix step: the longest tail that is a suffix and whose stem, completed, is a dictionary
 // word. Returns true with the result when one is found.
 bool suffix_step(TfMain& m, const UnicodeString& word, uint8_t stage, uint8_t keep_codes, uint8_t mode,
                  const UnicodeString& reflexive_ending, UnicodeString& result) {
   for (size_t start = 0; start < word.size(); ++start) {
     int32_t address = f_key_find(m, word.substr(start), word_key::kSuffix, 0, 0);
-    if (address <= 0) continue;
+    if (address <= 0 || !found_whole_affix(m)) continue;
     std::vector<int32_t> codes = saved_code_list(m);
     AffixRecord sfx = read_affix_record(m, int64_t{m.base_d7_2[3]} + address);
     UnicodeString stem = word.substr(0, start);
@@ -183,8 +188,14 @@ bool is_prefix(TfMain& m, const UnicodeString& text, int32_t& number) {
 int32_t affix_word_at(TfMain& m, const UnicodeString& rest) {
   if (rest.empty()) return 0;
   int32_t address = f_key_find(m, rest, word_key::kAffixWord, 0, 0);
-  return address > 0 ? address : 0;
+  return address > 0 && found_whole_affix(m) ? address : 0;
 }
+
+// A word after a prefix is a base of two letters or more: one letter left over (безо: без + о,
+// высок: вы + со + к) is a preposition or a conjunction by chance, never the word the prefix is on.
+constexpr size_t kMinPrefixedBase = 2;
+
+bool can_be_prefixed_base(const UnicodeString& rest) { return rest.size() >= kMinPrefixedBase; }
 
 // The second prefix inside rest (after the first prefix); true when it leads somewhere.
 bool second_prefix(TfMain& m, const UnicodeString& rest, uint8_t stage, uint8_t keep_codes, uint8_t mode,
@@ -200,6 +211,7 @@ bool second_prefix(TfMain& m, const UnicodeString& rest, uint8_t stage, uint8_t 
       find = {2, find.first, rec, address, UnicodeString(), rest2, 1};
       return true;
     }
+    if (!can_be_prefixed_base(rest2)) continue;
     int32_t n = f_stem_chk(m, rest2, find.first.text + pfx2, reflexive_ending, keep_codes, mode, UnicodeString());
     if (n > 0) {
       m.anal_flags += 3;
@@ -224,7 +236,7 @@ PrefixFind prefix_step(TfMain& m, const UnicodeString& word, uint8_t stage, uint
       find = {1, find.first, {}, address, UnicodeString(), rest, 1};
       return find;
     }
-    int32_t n = f_stem_chk(m, rest, pfx, reflexive_ending, keep_codes, mode, UnicodeString());
+    int32_t n = can_be_prefixed_base(rest) ? f_stem_chk(m, rest, pfx, reflexive_ending, keep_codes, mode, UnicodeString()) : 0;
     if (n > 0) {
       m.anal_flags += 1;
       find = {1, find.first, {}, 0, rest, rest, n};

@@ -111,7 +111,8 @@ std::vector<Pass> analysis_passes(const UnicodeString& word) {
 struct HeadwordRef {
   int32_t i_mid = 0;
   uint8_t c_hin = 0;
-  uint8_t mask = 0;  // first byte of i_mid_impf (record offset 21)
+  int32_t paradigm = 0;  // s_pt_h
+  uint8_t mask = 0;      // first byte of i_mid_impf (record offset 21)
 };
 
 // The headwords whose dictionary form is word number word_id (d1_2 entries with that i_gen). A user
@@ -132,7 +133,9 @@ std::vector<HeadwordRef> headwords_of_word(TfMain& m, int32_t word_id) {
     hw.i_mid = f_get_be(m, 4, d1_0);
     store_skip(d1_0, 4);  // i_gen
     hw.c_hin = static_cast<uint8_t>(f_get_be(m, 1, d1_0));
-    store_skip(d1_0, 12);  // s_pt to c_live and keimei_ptn
+    store_skip(d1_0, 2);  // s_pt
+    hw.paradigm = f_get_be(m, 2, d1_0);
+    store_skip(d1_0, 8);  // s_rik to c_live and keimei_ptn
     hw.mask = static_cast<uint8_t>(f_get_be(m, 1, d1_0));
     headwords.push_back(hw);
   }
@@ -164,11 +167,19 @@ bool accepts_form_code(const UnicodeString& pos_code, int32_t code, uint8_t mask
   }
 }
 
+// A word that is nothing but an ending (ами, ом) is no form of a headword that merely is spelt like
+// that paradigm's dictionary ending (the preposition о): it is a form only of a headword of that very
+// paradigm, one that spells its forms whole (идти: иду, шёл). -1: the split had a stem.
+int32_t whole_form_paradigm(const EndingEntry& entry) { return entry.stem.empty() ? entry.paradigm : -1; }
+
+bool fits_whole_form_paradigm(const HeadwordRef& hw, int32_t paradigm) { return paradigm < 0 || hw.paradigm == paradigm; }
+
 // A dictionary-form candidate was found: lists it and the headwords on it that accept the form.
-void add_candidate(TfMain& m, int32_t base, int32_t code, uint8_t keep_codes) {
+void add_candidate(TfMain& m, int32_t base, int32_t code, uint8_t keep_codes, int32_t whole_paradigm) {
   if (f_gb_dup(m, m.gb_cand_count, base, code, 0, keep_codes)) return;
   analysis_list_append(m, m.gb_cand_ids, m.gb_cand_codes, m.gb_cand_count, base, code);
   for (const HeadwordRef& hw : headwords_of_word(m, base)) {
+    if (!fits_whole_form_paradigm(hw, whole_paradigm)) continue;
     if (!accepts_form_code(f_rhinshi_name(m, hw.c_hin, 2), code, hw.mask)) continue;
     if (!f_gb_dup(m, m.gb_raw_count, hw.i_mid, code, 1, keep_codes))
       analysis_list_append(m, m.gb_raw_ids, m.gb_raw_codes, m.gb_raw_count, hw.i_mid, code);
@@ -187,7 +198,7 @@ void follow_entry(TfMain& m, const EndingEntry& entry, bool reflexive, uint8_t k
     if (reflexive) candidate += reflexive_ending_for(candidate);
     int32_t base = f_key_find(m, candidate, word_key::kRussianWord, 0, 0);
     if (base > 0) {
-      add_candidate(m, base, entry.code, keep_codes);
+      add_candidate(m, base, entry.code, keep_codes, whole_form_paradigm(entry));
       return;
     }
     if (is_derived_class(cls.c_hep)) {
@@ -339,6 +350,7 @@ void follow_derived_entry(TfMain& m, const EndingEntry& entry, bool reflexive, i
   if (f_gb_dup(m, m.gb_cand_count, base2, code2, 0, keep_codes)) return;
   analysis_list_append(m, m.gb_cand_ids, m.gb_cand_codes, m.gb_cand_count, base2, code2);
   for (const HeadwordRef& hw : headwords_of_word(m, base2)) {
+    if (!fits_whole_form_paradigm(hw, whole_form_paradigm(entry))) continue;
     bool verb = hw.c_hin >= 69 && hw.c_hin <= 81;
     if (!verb && code2 != 16) continue;
     if (keep_codes == 0) {

@@ -24,9 +24,8 @@ int last_space_within(TfMain& m, const UnicodeString& text, int limit) {
   return 0;
 }
 
-// True when the text holds a Russian letter. Digits, Latin and Greek letters and punctuation are
-// neutral and kana, kanji or full-width forms mark the text as Japanese, so a Russian letter is all
-// that decides.
+}  // namespace
+
 bool holds_russian_letter(TfMain& m, const UnicodeString& text) {
   const int n = static_cast<int>(text.size());
   for (int i = 1; i <= n; ++i) {
@@ -34,8 +33,6 @@ bool holds_russian_letter(TfMain& m, const UnicodeString& text) {
   }
   return false;
 }
-
-}  // namespace
 
 void s_input_check(TfMain& m, UnicodeString text) {
   const int length = static_cast<int>(text.size());

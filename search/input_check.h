@@ -11,3 +11,8 @@ class TfMain;
 // whole and the input mode is left as it was. Otherwise, or after the cut, it checks rbInputMode0
 // when the text holds a Russian letter and rbInputMode1 when it does not.
 void s_input_check(TfMain& m, UnicodeString text);
+
+// True when the text holds a Russian letter. Digits, Latin and Greek letters and punctuation are
+// neutral and kana, kanji or full-width forms mark the text as Japanese, so a Russian letter is all
+// that decides the input's language.
+bool holds_russian_letter(TfMain& m, const UnicodeString& text);

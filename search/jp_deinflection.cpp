@@ -44,8 +44,9 @@ struct DictFormRow {
 constexpr DictFormRow kDictForms[] = {
   { 21,  22, {2080, 2320, 2136}},  // i- and na-adjectives: attributive, adverbial, noun form
   { 23,  24, {2080,    0,    0}},  // verb + ta, noun + no + aru
+  { 26,  26, {2080, 2320, 2136}},  // the i-adjective いい, whose other forms are those of よい
   {101, 199, {3096,    0,    0}},  // verbs: dictionary form
-  {201, 299, {7092,    0,    0}},  // auxiliary verbs
+  {201, 299, {7192,    0,    0}},  // auxiliary verbs: the first 終止形
 };
 // clang-format on
 
@@ -153,7 +154,9 @@ int32_t deinflect(TfMain& m, const UnicodeString& text, int kind) {
   // a second class may have headwords of that class.
   std::set<std::pair<int32_t, int32_t>> tried;
   int start = kind == word_key::kReading ? 1 : jp_split_start(text);
-  for (size_t p = static_cast<size_t>(start); p <= text.size(); ++p) {
+  // The last split leaves an empty ending: the table stores the empty endings of forms that are a
+  // bare stem (食べ, the 連用形 of 食べる; 綺麗, the stem of 綺麗な).
+  for (size_t p = static_cast<size_t>(start); p <= text.size() + 1; ++p) {
     UnicodeString stem = text.substr(0, p - 1);
     int32_t ending = f_key_find(m, text.substr(p - 1), word_key::kJapaneseEnding, 0, 0);
     if (ending <= 0) continue;

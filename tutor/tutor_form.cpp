@@ -1,11 +1,12 @@
 #include "tutor/tutor_form.h"
 
 #include <array>
-#include <fstream>
 
 #include "app/control_layout.h"
 #include "app/main_form.h"
 #include "app/named_captions.h"
+#include "tutor/phrasebook.h"
+#include "tutor/tutor_lists.h"
 
 TfTutor* fTutor = nullptr;
 
@@ -59,19 +60,6 @@ constexpr std::array<NamedText, 13> kHints = {{
 
 constexpr int kDefaultWidth = 328;
 constexpr int kDefaultHeight = 478;
-
-// The encoding a list file is written back in: the one its byte-order mark names, or UTF-8
-// without a mark for a file that has none.
-TEncoding encoding_of_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char bom[3] = {0, 0, 0};
-  in.read(reinterpret_cast<char*>(bom), 3);
-  const std::streamsize n = in.gcount();
-  if (n >= 3 && bom[0] == 0xEF && bom[1] == 0xBB && bom[2] == 0xBF) return TEncoding::UTF8();
-  if (n >= 2 && bom[0] == 0xFF && bom[1] == 0xFE) return TEncoding::Unicode();
-  if (n >= 2 && bom[0] == 0xFE && bom[1] == 0xFF) return TEncoding::BigEndianUnicode();
-  return TEncoding::UTF8NoBOM();
-}
 
 }  // namespace
 
@@ -151,21 +139,23 @@ TfTutor::TfTutor(TComponent* Owner) : TForm(Owner, u"fTutor") {
   p_phasebook = new TPanel(this, ts_talk, u"p_phasebook");
   p_phasebook->SetHeight(44);
   p_phasebook->SetAlign(alTop);
-  gbLang = place<TGroupBox>(this, p_phasebook, u"gbLang", 2, 2, 130, 40, u"言語");
-  rbLang0 = place<TRadioButton>(this, gbLang, u"rbLang0", 4, 16, 60, 18, u"ロシア語");
-  rbLang1 = place<TRadioButton>(this, gbLang, u"rbLang1", 66, 16, 60, 18, u"日本語");
+  // Each radio button is wide enough for its caption in either language.
+  gbLang = place<TGroupBox>(this, p_phasebook, u"gbLang", 2, 2, 150, 40, u"言語");
+  rbLang0 = place<TRadioButton>(this, gbLang, u"rbLang0", 4, 16, 68, 18, u"ロシア語");
+  rbLang1 = place<TRadioButton>(this, gbLang, u"rbLang1", 74, 16, 72, 18, u"日本語");
   rbLang1->SetChecked(true);
-  gbCont = place<TGroupBox>(this, p_phasebook, u"gbCont", 134, 2, 110, 40, u"内容");
-  rbCont0 = place<TRadioButton>(this, gbCont, u"rbCont0", 4, 16, 50, 18, u"単語");
-  rbCont1 = place<TRadioButton>(this, gbCont, u"rbCont1", 56, 16, 50, 18, u"文例");
+  gbCont = place<TGroupBox>(this, p_phasebook, u"gbCont", 154, 2, 110, 40, u"内容");
+  rbCont0 = place<TRadioButton>(this, gbCont, u"rbCont0", 4, 16, 46, 18, u"単語");
+  rbCont1 = place<TRadioButton>(this, gbCont, u"rbCont1", 52, 16, 56, 18, u"文例");
   rbCont1->SetChecked(true);
-  b_menu = place<TButton>(this, p_phasebook, u"b_menu", 248, 10, 64, 24, u"メニュー");
+  b_menu = place<TButton>(this, p_phasebook, u"b_menu", 266, 10, 60, 24, u"メニュー");
   lbLevel = new TListBox(this, ts_talk, u"lbLevel");
   lbLevel->SetAlign(alClient);
   PageControl1->SetActivePage(ts_talk);
 
   lbTalk = place<TListBox>(this, this, u"lbTalk", 0, 0, 10, 10);
   lbTalk->SetVisible(false);
+  for (const UnicodeString& flag : t_chapter_flags()) lbTalk->Items().Add(flag);
   OpenDialog1 = new TOpenDialog(this, u"OpenDialog1");
   OpenDialog1->SetFilter(u"Virelko User Word List (*.viw)|*.viw");
   SaveDialog1 = new TSaveDialog(this, u"SaveDialog1");
@@ -174,8 +164,44 @@ TfTutor::TfTutor(TComponent* Owner) : TForm(Owner, u"fTutor") {
   Timer1->SetEnabled(false);
   Timer1->SetInterval(200);
 
-  OnCreate = [this](TObject* sender) { FormCreate(sender); };
+  bind_events();
+}
+
+void TfTutor::bind_events() {
+  auto click = [this](void (TfTutor::*handler)(TObject*)) {
+    return [this, handler](TObject* sender) { (this->*handler)(sender); };
+  };
+  OnCreate = click(&TfTutor::FormCreate);
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
+  PageControl1->OnChange = click(&TfTutor::PageControl1Change);
+  pc_level->OnChange = click(&TfTutor::pc_levelChange);
+  b_add->OnClick = click(&TfTutor::b_addClick);
+  b_del->OnClick = click(&TfTutor::b_delClick);
+  b_sort->OnClick = click(&TfTutor::b_sortClick);
+  b_new->OnClick = click(&TfTutor::b_newClick);
+  b_load->OnClick = click(&TfTutor::b_loadClick);
+  b_save->OnClick = click(&TfTutor::b_saveClick);
+  b_mark->OnClick = click(&TfTutor::b_markClick);
+  b_all_set->OnClick = click(&TfTutor::b_all_setClick);
+  b_all_clear->OnClick = click(&TfTutor::b_all_clearClick);
+  b_menu->OnClick = click(&TfTutor::b_menuClick);
+  rbLang0->OnClick = click(&TfTutor::rbLang0Click);
+  rbLang1->OnClick = click(&TfTutor::rbLang1Click);
+  rbCont0->OnClick = click(&TfTutor::rbCont0Click);
+  rbCont1->OnClick = click(&TfTutor::rbCont1Click);
+  rbExerciseWord0->OnClick = click(&TfTutor::rbExerciseWord0Click);
+  rbExerciseWord1->OnClick = click(&TfTutor::rbExerciseWord1Click);
+  rbExerciseWord2->OnClick = click(&TfTutor::rbExerciseWord2Click);
+  b_go_first->OnClick = click(&TfTutor::b_go_firstClick);
+  b_go_prev->OnClick = click(&TfTutor::b_go_prevClick);
+  b_go_next->OnClick = click(&TfTutor::b_go_nextClick);
+  b_go_last->OnClick = click(&TfTutor::b_go_lastClick);
+  for (TListBox* list : {lbLevel0, lbLevel1, lbLevel2, lbLevel3, lbLevel4, lbLevel}) {
+    list->OnClick = click(&TfTutor::lbLevelClick);
+  }
+  b_snd_start->OnClick = click(&TfTutor::b_snd_startClick);
+  b_snd_set->OnClick = click(&TfTutor::b_snd_setClick);
+  Timer1->OnTimer = click(&TfTutor::Timer1Timer);
 }
 
 TfTutor::~TfTutor() { DestroyComponents(); }
@@ -192,8 +218,10 @@ void TfTutor::FormCreate(TObject*) {
   t_load_levels(*this);
   (fMain->ex_word == 1 ? rbExerciseWord1 : fMain->ex_word == 2 ? rbExerciseWord2 : rbExerciseWord0)->SetChecked(true);
   t_show_path(*this, fMain->ul_file);
+  // The hidden labels are set first: showing the first list raises when the master file is missing.
   const bool maintenance = fMain->rbMainte1->Checked();
   for (TLabel* label : {l_former, lbLine, l_talk}) label->SetVisible(maintenance);
+  t_show_list(*this, 0);
 }
 
 void TfTutor::FormClose(TObject*, TCloseAction&) { t_close(*this); }
@@ -210,8 +238,7 @@ void t_load_levels(TfTutor& t) {
     const std::string path = t_level_path(level);
     const auto i = static_cast<size_t>(level);
     try {
-      t_level_list(t, level)->Items().LoadFromFile(path, TEncoding::Default());
-      t.level_encoding[i] = encoding_of_file(path);
+      t.level_encoding[i] = t_level_list(t, level)->Items().LoadFromFileAsWritten(path, kLegacyCodePage);
       t.level_read[i] = true;
     } catch (const Exception& e) {
       // The list stays empty and unread: closing must not replace the file with it.
@@ -234,6 +261,16 @@ void t_close(TfTutor& t) {
   }
   fMain->lTutorWidth->SetCaption(IntToStr(t.Width()));
   fMain->lTutorHeight->SetCaption(IntToStr(t.Height()));
+  if (t.PageControl1->ActivePage() != t.ts_talk) return;
+  const UnicodeString id = t_current_id(t);
+  if (t.lbLevel->Count() == 0 && t_is_contents(id)) return;
+  if (t.c_list_chg != 1) return;
+  try {
+    t_save_section(t, id);
+  } catch (const Exception& e) {
+    // Closing goes on: the other lists and the settings are still written.
+    ShowMessage(e.Message());
+  }
 }
 
 void t_caption(TfTutor& t, int language) {

@@ -83,10 +83,47 @@ class TfTutor : public TForm {
 
   // Start-up of the tutor (nothing when the program is not installed): captions, size from the
   // main window's tutor-size labels, fonts, the master file path, the level tab of ex_level, the
-  // five level lists, the exercise filter and the user word list's file name.
+  // five level lists, the exercise filter, the user word list's file name and the first list shown.
   void FormCreate(TObject* Sender);
   // Runs t_close; the window is then hidden.
   void FormClose(TObject* Sender, TCloseAction& Action);
+
+  // A main tab or a level tab chosen: t_show_list in mode 1 (tutor_lists.cpp).
+  void PageControl1Change(TObject* Sender);
+  void pc_levelChange(TObject* Sender);
+
+  // The user word list's commands and the marking buttons (word_list_edit.cpp).
+  void b_addClick(TObject* Sender);
+  void b_delClick(TObject* Sender);
+  void b_sortClick(TObject* Sender);
+  void b_newClick(TObject* Sender);
+  void b_loadClick(TObject* Sender);
+  void b_saveClick(TObject* Sender);
+  void b_markClick(TObject* Sender);
+  void b_all_setClick(TObject* Sender);
+  void b_all_clearClick(TObject* Sender);
+
+  // The phrasebook page (phrasebook.cpp).
+  void b_menuClick(TObject* Sender);
+  void rbLang0Click(TObject* Sender);
+  void rbLang1Click(TObject* Sender);
+  void rbCont0Click(TObject* Sender);
+  void rbCont1Click(TObject* Sender);
+
+  // Exercise filter, navigation and the click of all six lists (exercise.cpp).
+  void rbExerciseWord0Click(TObject* Sender);
+  void rbExerciseWord1Click(TObject* Sender);
+  void rbExerciseWord2Click(TObject* Sender);
+  void b_go_firstClick(TObject* Sender);
+  void b_go_prevClick(TObject* Sender);
+  void b_go_nextClick(TObject* Sender);
+  void b_go_lastClick(TObject* Sender);
+  void lbLevelClick(TObject* Sender);
+
+  // The sound drill (sound_drill.cpp).
+  void b_snd_startClick(TObject* Sender);
+  void b_snd_setClick(TObject* Sender);
+  void Timer1Timer(TObject* Sender);
 
   uint8_t c_list_chg = 0;  // 1: the list shown was changed
   int32_t n_rand_prev = 0;
@@ -95,10 +132,23 @@ class TfTutor : public TForm {
   int32_t n_sec_len = 0;
 
   // What start-up read of each level list: whether the file was read and how it was encoded, so
-  // that closing writes back only what was read, in the encoding it came in.
+  // that closing writes back only what was read, in the encoding it came in. Load and New make the
+  // user word list (4) the program's own, to be written at close.
   std::array<bool, 5> level_read{};
   std::array<TEncoding, 5> level_encoding{TEncoding::UTF8NoBOM(), TEncoding::UTF8NoBOM(), TEncoding::UTF8NoBOM(),
                                           TEncoding::UTF8NoBOM(), TEncoding::UTF8NoBOM()};
+
+  // Whether s_sec_pos and n_sec_len describe a section found whole in the master text, so that a
+  // write-back puts the list where it came from; and the master file's encoding as last read.
+  bool sec_writable = false;
+  TEncoding mast_encoding = TEncoding::UTF8NoBOM();
+
+  // Set when a drill wait ended because the program is closing, or a pronunciation could not be
+  // played: the rest of the tick plays nothing and the drill stops.
+  bool snd_abort = false;
+
+ private:
+  void bind_events();
 };
 
 extern TfTutor* fTutor;
@@ -109,13 +159,16 @@ TListBox* t_level_list(TfTutor& t, int level);
 // The path of level list `level`: lv_prefix + level + ext_mp3 of the main window.
 std::string t_level_path(int level);
 
-// Reads the five level lists in the order 0 to 4. A file that cannot be read is reported with its
-// path and its list stays empty and unread.
+// Reads the five level lists in the order 0 to 4, each in the encoding its bytes show (a
+// byte-order mark, else UTF-8 when well-formed, else the legacy code page). A file that cannot be
+// read is reported with its path and its list stays empty and unread.
 void t_load_levels(TfTutor& t);
 
 // Writes the level lists that were read back to their files, each in the encoding it was read in,
-// and the window's width and height into the main window's labels lTutorWidth and lTutorHeight.
-// A list that was never read is not written, so a file that could not be read is never replaced.
+// the window's width and height into the main window's labels lTutorWidth and lTutorHeight, and,
+// on the phrasebook page, a changed section back into the master file. A list that was never read
+// is not written, so a file that could not be read is never replaced; a write that fails is
+// reported and the rest is still written.
 void t_close(TfTutor& t);
 
 // Sets the tutor's captions and hints: Japanese for language 1, English otherwise.

@@ -4,9 +4,6 @@
 
 class TfMain;
 
-// The legacy 8-bit code page of list files written by older installations.
-inline constexpr const char* kLegacyCodePage = "CP932";
-
 // Fills lb_dic_name from path_dc_0 and lb_dic_num from path_dc_1. With the developer setting
 // (maintenance on and the Unicode switch off) both are read in the legacy code page; otherwise as
 // UTF-8, and when that gives no name at all, both again in the legacy code page. A file that starts

@@ -6,17 +6,11 @@
 #include "app/main_form.h"
 #include "view/detail_jp.h"
 #include "view/detail_ru.h"
+#include "view/detail_source.h"
 
 namespace {
 
-// The modes of the detail pages that the commands use, and the options they hand on to the affix
-// analysis of the Russian page.
-constexpr int32_t kResultList = 0;
-constexpr int32_t kTranslationList = 1;
-constexpr int32_t kPhraseList = 2;
-constexpr int32_t kPartnerRow = 3;
-constexpr int32_t kRelatedRow = 4;
-constexpr int32_t kFullDetail = 10;
+// The options that the commands hand on to the affix analysis of the Russian page.
 constexpr uint8_t kOption1 = 0;
 constexpr uint8_t kOption2 = 1;
 
@@ -33,18 +27,18 @@ void open_row(TfMain& m, const TListBox* list, int32_t mode) {
   }
 }
 
-void TfMain::lbWordSelectClick(TObject*) { open_row(*this, lbWordSelect, kResultList); }
+void TfMain::lbWordSelectClick(TObject*) { open_row(*this, lbWordSelect, detail_source::kResultList); }
 
-void TfMain::lbWordTransClick(TObject*) { open_row(*this, lbWordTrans, kTranslationList); }
+void TfMain::lbWordTransClick(TObject*) { open_row(*this, lbWordTrans, detail_source::kTranslationList); }
 
-void TfMain::lbWordPhraseClick(TObject*) { detail_html_ru(*this, kPhraseList, kOption1, kOption2); }
+void TfMain::lbWordPhraseClick(TObject*) { detail_html_ru(*this, detail_source::kPhraseList, kOption1, kOption2); }
 
 void TfMain::b_impf_wordClick(TObject*) {
-  if (cur_pair > 0) detail_html_ru(*this, kPartnerRow, kOption1, kOption2);
+  if (cur_pair > 0) detail_html_ru(*this, detail_source::kPartnerRow, kOption1, kOption2);
 }
 
 void TfMain::b_tan_genClick(TObject*) {
-  if (cur_gen > 0) detail_html_ru(*this, kRelatedRow, kOption1, kOption2);
+  if (cur_gen > 0) detail_html_ru(*this, detail_source::kRelatedRow, kOption1, kOption2);
 }
 
-void TfMain::b_detailClick(TObject*) { detail_html_ru(*this, kFullDetail, kOption1, kOption2); }
+void TfMain::b_detailClick(TObject*) { detail_html_ru(*this, detail_source::kFullDetail, kOption1, kOption2); }

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int32_t kResultList = 0;
-constexpr int32_t kTranslationList = 1;
-constexpr int32_t kPopupTranslationList = 11;
+using detail_source::kResultList;
+using detail_source::kTranslationList;
+using detail_source::kPopupTranslationList;
 constexpr uint8_t kHtmlMode = 38;   // i_mid2tan1: the word as HTML in cur_word_html
 constexpr int kDescription = 9;     // i_mid2str mode of a description text
 constexpr int kJapaneseVoice = 1;   // s_voice_file: a Japanese recording

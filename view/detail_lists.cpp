@@ -7,12 +7,12 @@
 #include "app/small_windows.h"
 #include "store/index_table.h"
 #include "userdic/display_scale.h"
+#include "view/detail_source.h"
 #include "view/headword_text.h"
 #include "view/ru_rtf.h"
 
 namespace {
 
-constexpr int kFullDetail = 10;          // the mode of the full-detail command
 constexpr uint8_t kTextMode = 8;         // i_mid2tan1: the plain text, as the lists show it
 constexpr uint8_t kHtmlMode = 38;        // i_mid2tan1: the word as HTML in cur_word_html
 constexpr int kEntryInPartIndex = 4;     // byte of i_mid_m in a d1c_2 record
@@ -35,7 +35,7 @@ bool is_example(const UnicodeString& text) {
 // The most lines of one kind that the page takes: all of them with the check box ticked or in full
 // detail, else the number in the edit (the spinner's position when the edit holds no number).
 int32_t line_limit(TCheckBox* all, TEdit* edit, TUpDown* spinner, int mode, int32_t count) {
-  if (all->Checked() || mode == kFullDetail) return count;
+  if (all->Checked() || mode == detail_source::kFullDetail) return count;
   return StrToIntDef(Trim(edit->Text()), spinner->Position());
 }
 
@@ -115,7 +115,7 @@ void show_first_row(TfMain& m, UnicodeString UiState::*role, int32_t id, const A
 
 RelatedLines detail_phrase_lists(TfMain& m, int32_t id, int mode, const UnicodeString& pos_code) {
   const std::vector<int32_t> entries = entries_holding(m, id);
-  const bool build = mode == kFullDetail || (m.rbPhraseList1->Checked() && m.tutor_feed == 0 &&
+  const bool build = mode == detail_source::kFullDetail || (m.rbPhraseList1->Checked() && m.tutor_feed == 0 &&
                                              (m.rbPrepos1->Checked() || pos_code != u"61"));
   RelatedLines lines;
   int32_t count = static_cast<int32_t>(entries.size());

@@ -28,16 +28,15 @@
 
 namespace {
 
-// Where the listed text and the id come from.
-constexpr int32_t kResultList = 0;
-constexpr int32_t kTranslationList = 1;
-constexpr int32_t kPhraseList = 2;
-constexpr int32_t kPartnerRow = 3;
-constexpr int32_t kRelatedRow = 4;
-constexpr int32_t kFullDetail = 10;
-constexpr int32_t kPopupTranslationList = 11;
-constexpr int32_t kPopupPhraseList = 12;
-constexpr int32_t kSearch = -1;
+using detail_source::kResultList;
+using detail_source::kTranslationList;
+using detail_source::kPhraseList;
+using detail_source::kPartnerRow;
+using detail_source::kRelatedRow;
+using detail_source::kFullDetail;
+using detail_source::kPopupTranslationList;
+using detail_source::kPopupPhraseList;
+using detail_source::kSearch;
 
 // Analysis flags (lPrePos).
 constexpr uint8_t kPlainHeadword = 64;

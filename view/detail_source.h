@@ -10,6 +10,22 @@
 class TfMain;
 class TListBox;
 
+// Where a detail page takes its entry from: the mode of detail_html_ru, and for the first three and
+// the search also the type of detail_html_jp.
+namespace detail_source {
+// clang-format off
+inline constexpr int32_t kResultList = 0;             // the selected row of lbWordSelect
+inline constexpr int32_t kTranslationList = 1;        // the selected row of lbWordTrans
+inline constexpr int32_t kPhraseList = 2;             // the selected row of lbWordPhrase
+inline constexpr int32_t kPartnerRow = 3;             // the word of the first partner row
+inline constexpr int32_t kRelatedRow = 4;             // the word of the related-word row
+inline constexpr int32_t kFullDetail = 10;            // the headword shown, with every phrase
+inline constexpr int32_t kPopupTranslationList = 11;  // the selected row of the pop-up translation list
+inline constexpr int32_t kPopupPhraseList = 12;       // the selected row of the pop-up phrase list
+inline constexpr int32_t kSearch = -1;                // the first row of lbWordSelect, as the search shows it
+// clang-format on
+}  // namespace detail_source
+
 // A listed entry: the row's text and the decimal id of the same row of its hidden twin list.
 // `found` is false when the list has no such row.
 struct ListedEntry {

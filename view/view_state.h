@@ -37,14 +37,17 @@ struct ViewState {
 
   // The Russian headword shown last: its id (0 after a multi-part entry, -2 after an empty record),
   // its capital-letter mask, its related word, the aspect partner shown in the first partner row,
-  // its paradigm type (the number speller also leaves there the declension kind of its numeral)
   // and its keimei pattern.
   int32_t cur_mid = 0;
   int32_t cur_hyj = 0;
   int32_t cur_gen = 0;
   int32_t cur_pair = 0;
-  uint16_t cur_pt_h = 0;
   uint8_t cur_keimei = 0;
+  // Its paradigm type (s_pt_h); the number speller keeps there the declension kind of the numeral
+  // it spelled last (0, 1, 2, 20, 3, 30 or 11), which picks the numeral's case table.
+  uint16_t cur_pt_h = 0;
+  // The base form of the headword whose detail page is shown (the tutor's Add takes it).
+  UnicodeString base_word;
 
   // The Japanese entry shown last: its id, the class codes of its reading (s_pt_jp) and of its
   // written form, and the numbers of leading written and reading characters outside the inflected

@@ -30,7 +30,7 @@ TEST(SourceTest, CompilesEveryKindOfRecordAndResolvesReferencesInAnyOrder) {
       "formlist 1 | 9 10 4110\n"
       "paradigm 7 | 1\n"
       "ending 7 | 9 - | 10 а | 4110 у prep=1\n"
-      "jpending 21 | 2080 る | 2320 た\n"
+      "jpending 21 | 2080 る | 2320 た | 2056 -\n"
       "prepform 1 | лесу | #5573\n");
   ASSERT_EQ(d.ru_words.size(), 6u);
   const RuHeadword& chitat = d.ru_words[0];
@@ -70,7 +70,8 @@ TEST(SourceTest, CompilesEveryKindOfRecordAndResolvesReferencesInAnyOrder) {
   EXPECT_EQ(d.translations[2].jp, d.jp_words[0].id);
   EXPECT_EQ(d.endings.size(), 3u);
   EXPECT_EQ(d.endings[0].ending, u"");
-  EXPECT_EQ(d.jp_endings.size(), 2u);
+  ASSERT_EQ(d.jp_endings.size(), 3u);
+  EXPECT_EQ(d.jp_endings[2].ending, u"") << "\"-\" stands for an empty ending";
   EXPECT_EQ(d.preposition_records[0].headword, 5573);
 }
 

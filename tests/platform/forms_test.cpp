@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/stdctrls.h"
+#include "platform/timer.h"
 #include "platform/user_actions.h"
 
 namespace {
@@ -85,6 +87,120 @@ TEST(Forms, ClosingTheMainFormEndsTheLoop) {
   main->OnShow = [main](TObject*) { main->Close(); };
   app.Run();  // returns because the main form closed while shown
   EXPECT_TRUE(app.Terminated());
+}
+
+// The three ways a main window is closed: the program's own Close (the Exit command), the window's
+// close button, the desktop's request at log-out.
+struct ClosePath {
+  const char* name;
+  std::function<void(TForm*)> close;
+};
+const ClosePath kClosePaths[] = {
+    {"Close", [](TForm* form) { form->Close(); }},
+    {"close button", [](TForm* form) { UserCloseForm(form); }},
+    {"log-out", [](TForm*) { DesktopEndSession(); }},
+};
+
+int count(const std::vector<UnicodeString>& steps, const UnicodeString& step) {
+  return static_cast<int>(std::count(steps.begin(), steps.end(), step));
+}
+
+TEST(Forms, EveryCloseOfTheMainFormEndsTheProgramOnce) {
+  for (const ClosePath& path : kClosePaths) {
+    SCOPED_TRACE(path.name);
+    NotingForm* main = nullptr;
+    First* other = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(other);
+    ASSERT_EQ(Application->MainForm(), main);
+    main->Show();
+    other->Show();
+    g_steps.clear();
+    path.close(main);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(count(g_steps, u"fNoting closing"), 1);
+    // Every later request, by any path, finds the program ending and runs nothing again.
+    for (const ClosePath& again : kClosePaths) again.close(main);
+    ProcessUserEvents();
+    EXPECT_EQ(count(g_steps, u"fNoting closing"), 1);
+    delete other;
+    delete main;
+  }
+}
+
+TEST(Forms, ARefusedCloseLeavesTheProgramAsItWas) {
+  for (const ClosePath& path : kClosePaths) {
+    SCOPED_TRACE(path.name);
+    NotingForm* main = nullptr;
+    Application->CreateForm(main);
+    ASSERT_EQ(Application->MainForm(), main);
+    main->Show();
+    g_steps.clear();
+    bool allow = false;
+    main->OnCloseQuery = [&](TObject*, bool& can_close) { can_close = allow; };
+    path.close(main);
+    ProcessUserEvents();
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(main->Showing());
+    EXPECT_EQ(count(g_steps, u"fNoting closing"), 0);
+    allow = true;
+    path.close(main);
+    ProcessUserEvents();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(count(g_steps, u"fNoting closing"), 1);
+    delete main;
+  }
+}
+
+// A close while a modal form is open: the modal form ends, the handler that opened it returns, and
+// only then does the main form's close run.
+TEST(Forms, AModalFormOpenAtTheCloseEndsFirst) {
+  for (const ClosePath& path : kClosePaths) {
+    SCOPED_TRACE(path.name);
+    NotingForm* main = nullptr;
+    Application->CreateForm(main);
+    ASSERT_EQ(Application->MainForm(), main);
+    main->Show();
+    g_steps.clear();
+    TForm dialog(nullptr, u"fVersion");
+    SetModalRunner([&](TForm& shown) {
+      path.close(main);
+      g_steps.push_back(shown.ModalResult() == mrCancel ? u"modal cancelled" : u"modal still open");
+      return shown.ModalResult();
+    });
+    const int result = dialog.ShowModal();
+    g_steps.push_back(u"handler returned");
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_TRUE(Application->Terminated()) << "the close is granted and waits";
+    EXPECT_EQ(dialog.ShowModal(), mrCancel) << "no modal form opens while the program ends";
+    ProcessUserEvents();
+    EXPECT_EQ(g_steps, (std::vector<UnicodeString>{u"modal cancelled", u"handler returned", u"fNoting closing"}));
+    SetModalRunner([](TForm& f) { return f.ModalResult() != mrNone ? f.ModalResult() : mrCancel; });
+    delete main;
+  }
+}
+
+// A wait inside a handler ends as soon as the main form is closed, and the close runs after the
+// handler has returned.
+TEST(Forms, AWaitEndsWhenTheMainFormCloses) {
+  NotingForm* main = nullptr;
+  Application->CreateForm(main);
+  ASSERT_EQ(Application->MainForm(), main);
+  main->Show();
+  g_steps.clear();
+  TTimer timer(nullptr, u"Timer1");
+  timer.SetInterval(20);
+  timer.OnTimer = [&](TObject*) {
+    timer.SetEnabled(false);
+    UserCloseForm(main);
+  };
+  EXPECT_TRUE(Application->Wait(0)) << "a wait of no time returns at once";
+  EXPECT_FALSE(Application->Wait(60000)) << "the wait ends with the close, long before its time";
+  g_steps.push_back(u"handler returned");
+  EXPECT_FALSE(Application->Wait(60000)) << "a wait while the program ends returns at once";
+  ProcessUserEvents();
+  EXPECT_EQ(g_steps, (std::vector<UnicodeString>{u"handler returned", u"fNoting closing"}));
+  delete main;
 }
 
 TEST(Forms, ButtonWithModalResultEndsShowModal) {

@@ -136,6 +136,35 @@ TEST(StringListFiles, LoadsBomsLineBreaksAndRefusesBadUtf8) {
   }
 }
 
+// A list read in the encoding its bytes show comes back with that encoding, to be written back in.
+TEST(StringListFiles, LoadsAsWrittenAndTellsTheEncoding) {
+  using Kind = TEncoding::Kind;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Kind kind;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"utf8 bom", "\xEF\xBB\xBF" "\xD0\xB4\r\n", Kind::UTF8, {u"д"}},
+      {"utf8 bom with a damaged byte keeps its lines", "\xEF\xBB\xBF" "a\r\nb\xFF\r\n", Kind::UTF8, {u"a", u"b\uFFFD"}},
+      {"utf16 le", std::string("\xFF\xFE" "a\0", 4), Kind::Unicode, {u"a"}},
+      {"utf16 be", std::string("\xFE\xFF\0a", 4), Kind::BigEndianUnicode, {u"a"}},
+      {"well-formed utf8 without a mark", "\xD0\xB4\n", Kind::UTF8NoBOM, {u"д"}},
+      {"anything else: the legacy code page", "\x83\x66\x83\x5E\r\n", Kind::CodePage, {u"デタ"}},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    const std::string path = dir.write("in.txt", c.bytes);
+    TStringList list;
+    const TEncoding encoding = list.LoadFromFileAsWritten(path, "CP932");
+    EXPECT_EQ(encoding.kind(), c.kind) << c.what;
+    EXPECT_EQ(lines_of(list), c.lines) << c.what;
+  }
+  TStringList list;
+  EXPECT_THROW(list.LoadFromFileAsWritten(dir.file("missing.txt"), "CP932"), EFOpenError);
+}
+
 TEST(StringListFiles, MissingOrUnwritableFileRaisesAndKeepsWhatWasThere) {
   TempDir dir;
   TStringList list;

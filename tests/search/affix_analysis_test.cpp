@@ -42,6 +42,8 @@ TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
       // A hyphenated word is analysed without its hyphen, which comes back into the analysed part.
       {u"по-русски", u"001", 5, {u"по-русски"}, u"по-русски"},
       {u"абвгдейка", u"000", 0, {}, {}},
+      // A superlative with наи- before the stored one: the row shows the prefix on the base word.
+      {u"наивысшего", u"001", 65, {u"наивысокий"}, u"высшего"},
   };
   for (const Case& c : cases) {
     m.affix_stem.clear();
@@ -56,6 +58,18 @@ TEST_F(AffixAnalysisTest, UnregisteredWordsAreExplainedByTheirAffixes) {
       EXPECT_EQ(m.affix_stem, c.stem) << UnicodeToUtf8(c.word);
     }
   }
+}
+
+TEST_F(AffixAnalysisTest, NoWordIsBuiltOnALeftOverLetterOrOnTheBeginningOfAnAffix) {
+  // A letter left over after the prefixes is no base (без + о, вы + со + к), and the beginning of a
+  // suffix (красив + ос of -ость, чит + ан of -ание) or of an affix word (микро + ск of -скоп) is no
+  // affix.
+  for (const char16_t* word : {u"безо", u"высок", u"красивос", u"читан", u"микроск"}) {
+    EXPECT_EQ(f_affix_anal(m, word, 0, 0, 0, {}), u"000") << UnicodeToUtf8(word);
+  }
+  // The whole affixes still lead to their words.
+  EXPECT_EQ(f_affix_anal(m, u"красивость", 0, 0, 0, {}), u"001");
+  EXPECT_EQ(f_affix_anal(m, u"микроскоп", 0, 0, 0, {}), u"001");
 }
 
 TEST_F(AffixAnalysisTest, AnAffixWordGivesOneRowWithoutAHeadword) {

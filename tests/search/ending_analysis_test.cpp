@@ -59,12 +59,20 @@ TEST_F(EndingAnalysisTest, InflectedFormsLeadToTheirHeadwords) {
       {u"стали", {u"сталь", u"стать"}},
       // Reflexive: analysed as учит with ся put back.
       {u"учится", {u"учиться"}},
-      // Participles lead to their verbs through the second step.
-      {u"читающего", {u"читать"}},
-      {u"любимой", {u"любить"}},
+      // Participles of a verb whose forms are not stored lead to it through the second step, the
+      // short passive ones too; a gerund of a reflexive verb gets its ending back.
+      {u"учащего", {u"учить"}},
+      {u"учимой", {u"учить"}},
+      {u"учена", {u"учить"}},
+      {u"учившись", {u"учиться"}},
       // Only endings of at least one letter are split off; unknown words give nothing.
       {u"стол", {}},
       {u"абвгдейка", {}},
+      // An ending alone leads only to a headword whose paradigm spells its forms whole (идти: шла
+      // above), not to a word spelt like a paradigm's dictionary ending (о, и).
+      {u"ами", {}},
+      {u"ом", {}},
+      {u"ах", {}},
   };
   for (const Case& c : cases) {
     const int32_t n = f_gb_anal(m, c.form, 0);
@@ -83,7 +91,7 @@ TEST_F(EndingAnalysisTest, FormCodesAreKeptWhenAsked) {
       {u"стали", {{u"сталь", 10}, {u"сталь", 11}, {u"сталь", 14}, {u"сталь", 17}, {u"сталь", 20}, {u"стать", 824}}},
       {u"красивой", {{u"красивый", 42}, {u"красивый", 43}, {u"красивый", 45}, {u"красивый", 46}}},
       // The participle's form: its adjectival form plus the participle type.
-      {u"читающего", {{u"читать", 34 + 1280}, {u"читать", 36 + 4096 + 1280}, {u"читать", 50 + 1280}}},
+      {u"учащего", {{u"учить", 34 + 1280}, {u"учить", 36 + 4096 + 1280}, {u"учить", 50 + 1280}}},
   };
   for (const Case& c : cases) {
     const int32_t n = f_gb_anal(m, c.form, 1);

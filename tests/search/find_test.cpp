@@ -26,15 +26,9 @@ class FindTest : public SampleTest {
     m.Memo2->SetText(u"");
   }
 
-  // The number page the search wrote last: samp2.htm of the installation, which the detail pages
-  // share, while the headword state marks a number; empty when none.
-  std::string number_page() const {
-    return m.cur_hin_code == u"40" ? read_file(m.install_dir + "samp2.htm") : std::string();
-  }
-  void forget_number_page() const {
-    std::filesystem::remove(m.install_dir + "samp2.htm");
-    m.cur_hin_code.clear();
-  }
+  // The number page the search wrote last (samp2.htm of the installation), empty when none.
+  std::string number_page() const { return read_file(m.install_dir + "samp2.htm"); }
+  void forget_number_page() const { std::filesystem::remove(m.install_dir + "samp2.htm"); }
 
   // Types text into the input box, then sets the input mode (the input box's font follows it)
   // and searches.
@@ -106,7 +100,8 @@ TEST_F(FindTest, JapaneseInputIsLookedUpAsReadingAndWordWithKanaRetries) {
       // The page adds the written form of its word to the history.
       EXPECT_GE(m.lbHistoryJp->Items().IndexOf(c.rows[0].substr(0, c.rows[0].find(u" ["))), 0) << name;
     }
-    EXPECT_EQ(!number_page().empty(), c.number) << name;
+    // Found rows show their detail page, a number its number page, anything else no page.
+    EXPECT_EQ(!number_page().empty(), c.number || !c.rows.empty()) << name;
   }
   EXPECT_NE(number_page().find("2.011"), std::string::npos);
 }
@@ -129,8 +124,7 @@ TEST_F(FindTest, BlankInputChangesNothing) {
     EXPECT_EQ(m.lbSelA->Caption(), u"[1/3]");
     EXPECT_EQ(m.lbHistoryRu->Items().Count(), 0);
     EXPECT_EQ(m.lbHistoryJp->Items().Count(), 0);
-    EXPECT_EQ(detail_page_file(m), "");
-    EXPECT_EQ(number_page(), "");
+    EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
     EXPECT_EQ(m.Memo2->Text(), u"");
   }
 }
@@ -188,7 +182,6 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
     EXPECT_EQ(m.cur_mid, StrToIntDef(m.lbSelect->Items()[0], 0)) << name;
     EXPECT_GE(m.lbHistoryRu->Items().IndexOf(c.rows[0]), 0) << name;
     EXPECT_GE(m.lbHistoryRu->Items().IndexOf(c.input), 0) << name;
-    EXPECT_EQ(number_page(), "") << name;
   }
   EXPECT_EQ(m.Memo2->Text(), u"");
 }
@@ -196,8 +189,7 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
 TEST_F(FindTest, AMisspeltWordOffersTheWordsOfItsSound) {
   search(u"Горот", false);
   EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");
-  EXPECT_EQ(detail_page_file(m), "");
-  EXPECT_EQ(number_page(), "");
+  EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
   EXPECT_EQ(list_items(m.lbAssistSelect), Rows{u"город"});
   EXPECT_TRUE(m.lbAssistSelect->Visible());
   EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"Горот"});
@@ -216,8 +208,7 @@ TEST_F(FindTest, NoWordIsSearchedInALoneHyphen) {
   search(u"-", false);
   EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"-"});
   EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");  // as start-up left it
-  EXPECT_EQ(detail_page_file(m), "");
-  EXPECT_EQ(number_page(), "");
+  EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
   EXPECT_FALSE(m.lbAssistSelect->Visible());
 }
 

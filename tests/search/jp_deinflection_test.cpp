@@ -36,7 +36,10 @@ TEST_F(JpDeinflectionTest, InflectedFormsLeadToTheirDictionaryForms) {
       {u"来た", kWord, {u"来る [くる]"}},
       {u"来ない", kWord, {u"来る [くる]"}},
       {u"勉強した", kWord, {u"勉強する [べんきょうする]"}},
-      {u"読んでいる", kWord, {}},  // a form the table does not hold
+      // Forms on a derived form are single entries of the table; a bare stem has an empty ending.
+      {u"読んでいる", kWord, {u"読む [よむ]"}},
+      {u"食べ", kWord, {u"食べる [たべる]"}},
+      {u"綺麗", kWord, {u"綺麗な [きれいな]"}},
       {u"高くて", kWord, {u"高い [たかい]"}},
       {u"大きかった", kWord, {u"大きい [おおきい]"}},
       {u"新しければ", kWord, {u"新しい [あたらしい]"}},

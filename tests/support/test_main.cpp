@@ -26,6 +26,7 @@ class PlatformReset : public testing::EmptyTestEventListener {
     fake_media::ClearCalls();
     SetModalRunner(close_modal_at_once);
     UnpinClock();
+    UnpinMonotonicClock();
   }
 
  private:

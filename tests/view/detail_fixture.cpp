@@ -1,12 +1,10 @@
 #include "detail_fixture.h"
 
-#include <cstdlib>
-
 #include "app/fonts.h"
 #include "app/small_windows.h"
 #include "search/find.h"
 #include "store/store_state.h"
-#include "tests/support/test_files.h"
+#include "tests/support/golden.h"
 #include "wordforms/henka_form.h"
 
 DetailTest::DetailTest(const std::string& extra) : SampleTest(extra), dict_(sample_dictionary(extra)) {
@@ -54,6 +52,14 @@ int32_t DetailTest::jp_id(const UnicodeString& written) const {
   return 0;
 }
 
+void DetailTest::put_row(TListBox* shown, TListBox* ids, const UnicodeString& text, int32_t id) {
+  shown->Items().Clear();
+  ids->Items().Clear();
+  shown->Items().Add(text);
+  ids->Items().Add(IntToStr(id));
+  shown->SetItemIndex(0);
+}
+
 void DetailTest::click_row(TListBox* list, int row) {
   list->SetItemIndex(row);
   list->Click();
@@ -66,13 +72,5 @@ bool DetailTest::slots_on_builtin_files() const {
 }
 
 void expect_golden_page(TfMain& m, const std::string& name) {
-  const std::string path = std::string(VIEW_GOLDEN_DIR) + "/" + name;
-  const std::string page = detail_page_file(m);
-  const char* update = std::getenv("VIRELKO_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    write_file(path, page);
-    return;
-  }
-  EXPECT_EQ(page, read_file(path)) << "the detail page differs from " << path
-                                   << " (VIRELKO_UPDATE_GOLDEN=1 rewrites it)";
+  expect_golden(std::string(VIEW_GOLDEN_DIR) + "/" + name, detail_page_file(m));
 }

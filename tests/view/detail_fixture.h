@@ -23,6 +23,9 @@ class DetailTest : public SampleTest {
   int32_t ru_id(const UnicodeString& text) const;
   int32_t jp_id(const UnicodeString& written) const;
 
+  // Puts one row into a visible list and its id into the twin list, and selects it.
+  static void put_row(TListBox* shown, TListBox* ids, const UnicodeString& text, int32_t id);
+
   // Selects row `row` of a list and clicks it, as the user does.
   static void click_row(TListBox* list, int row);
 
@@ -32,6 +35,6 @@ class DetailTest : public SampleTest {
   dictbuild::Dictionary dict_;
 };
 
-// Compares the detail page file with the golden page tests/view/golden/<name>; with the environment
-// variable VIRELKO_UPDATE_GOLDEN=1 the golden page is written instead (read it before committing).
+// Compares the detail page file with the golden page tests/view/golden/<name> (expect_golden: with
+// VIRELKO_UPDATE_GOLDEN=1 the golden page is written instead, to be read before it is committed).
 void expect_golden_page(TfMain& m, const std::string& name);

@@ -24,14 +24,6 @@ class DetailJpTest : public DetailTest {
   DetailJpTest() : DetailTest(kExtra) {}
 
   UnicodeString page() const { return detail_page(m); }
-
-  static void put_row(TListBox* shown, TListBox* ids, const UnicodeString& text, int32_t id) {
-    shown->Items().Clear();
-    ids->Items().Clear();
-    shown->Items().Add(text);
-    ids->Items().Add(IntToStr(id));
-    shown->SetItemIndex(0);
-  }
 };
 
 TEST_F(DetailJpTest, EachTypeTakesItsTextAndIdFromItsList) {

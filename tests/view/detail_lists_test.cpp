@@ -101,7 +101,7 @@ TEST_F(DetailListsTest, APrepositionGetsListsOnlyWhenAsked) {
     m.rbPrepos1->SetChecked(true);
     search(u"на");
     EXPECT_EQ(list_items(m.lbWordPhrase),
-              (Rows{u"Книга лежит на столе.", u"на завтра", u"на час", u"накрыть на стол"}));
+              (Rows{u"Книга лежит на столе.", u"на завтра", u"на улице", u"накрыть на стол"}));
     EXPECT_EQ(related_lines(), 4u);
   }
 }

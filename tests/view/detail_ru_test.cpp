@@ -27,15 +27,6 @@ class DetailRuTest : public DetailTest {
  protected:
   DetailRuTest() : DetailTest(kExtra) {}
 
-  // Puts one row into a visible list and its id into the twin list, and selects it.
-  static void put_row(TListBox* shown, TListBox* ids, const UnicodeString& text, int32_t id) {
-    shown->Items().Clear();
-    ids->Items().Clear();
-    shown->Items().Add(text);
-    ids->Items().Add(IntToStr(id));
-    shown->SetItemIndex(0);
-  }
-
   // The page's body: the text between the page head and "</body></html>".
   UnicodeString body() const {
     const UnicodeString page = detail_page(m);

@@ -48,7 +48,7 @@ const char* const kSourceFormatHelp = R"(Dictionary source format (UTF-8, one re
   paradigm <number> | <form list number>
   formlist <number> | <code> <code> ...
   ending <paradigm> | <code> <ending> [prep=<code>] | ...      ("-" for an empty ending)
-  jpending <class> | <form code> <ending> | ...
+  jpending <class> | <form code> <ending> | ...                 ("-" for an empty ending)
   prepform <preposition code> | <word> | <Russian ref>
   d7word <number> | <word> | <value> | <Japanese gloss>
   affix1 <key> | options     affix2 <key> | options
@@ -444,8 +444,9 @@ class Compiler {
     for (size_t i = 1; i < line.fields.size(); ++i) {
       const auto tokens = words_of(line.fields[i]);
       if (tokens.size() != 2) fail(line, "a Japanese ending is written as <form code> <ending>");
-      dict_.jp_endings.push_back(
-          {cls, uint16_t(to_number(line, tokens[0], 0, 0xFFFF, "form code")), tokens[1], origin_of(line)});
+      const UnicodeString ending = tokens[1] == u"-" ? UnicodeString() : tokens[1];
+      dict_.jp_endings.push_back({cls, uint16_t(to_number(line, tokens[0], 0, 0xFFFF, "form code")), ending,
+                                  origin_of(line)});
     }
   }
 
