@@ -81,6 +81,13 @@ TEST_F(HistoryTest, AKnownWordBeyondTheMaximumIsKept) {
                                             u"w9", u"w10", u"w13"}));
 }
 
+TEST_F(HistoryTest, LineBreaksAreTakenOutOfALongWordToo) {
+  // Positions are not held in a byte: a break after the 255th character goes as well.
+  const UnicodeString long_word(300, u'ж');
+  s_history_add(m(), long_word + u"\r\n" + long_word + u"\r\n", 0);
+  EXPECT_EQ(rows_of(m().lbHistoryRu), Rows{long_word + long_word});
+}
+
 TEST_F(HistoryTest, RecordsNothingWhileRecordingIsOff) {
   m().his_rec = 0;
   s_history_add(m(), u"кот", 0);
