@@ -11,16 +11,12 @@
 #include <set>
 #include <vector>
 
-#include "app/captions.h"
 #include "app/fonts.h"
 #include "bench/bench_window.h"
 #include "search/find.h"
 #include "search/kana_to_russian.h"
 #include "search/russian_to_kana.h"
 #include "tools/dictbuild/fixture.h"
-#include "tools/dictbuild/installation.h"
-#include "view/page_head.h"
-#include "view/voice_file.h"
 
 namespace {
 
@@ -61,20 +57,8 @@ void BM_Ru2Kana(benchmark::State& state) {
 }
 BENCHMARK(BM_Ru2Kana);
 
-// The window on the sample installation, with the parts of start-up that a search reads.
-TfMain& sample_window() {
-  static TfMain& m = []() -> TfMain& {
-    TfMain& w = bench_window(dictbuild::sample_dictionary, 1);
-    w.his_rec = 1;
-    w.input_max = 500;
-    w.path_sample = w.install_dir + "sample";
-    voice_digits_load(w);
-    s_ui_lang(w);
-    s_html_head(w);
-    return w;
-  }();
-  return m;
-}
+// The sample installation's window, beside the generated dictionary's.
+TfMain& sample_window() { return sample_bench_window(1); }
 
 struct Lookup {
   const char16_t* input;
