@@ -24,13 +24,16 @@ namespace {
 
 // anal_flags of an analysis that led the word to a headword or an affix word: found as it stands
 // (64), by its endings (32), by a suffix (8) or with an affix word (4).
-constexpr uint8_t kFoundFlags = 64 | 32 | 8 | 4;
+constexpr uint8_t kFoundAsItStands = 64;
+constexpr uint8_t kFoundFlags = kFoundAsItStands | 32 | 8 | 4;
 
 constexpr int kPhraseText = 8;       // i_mid2tan1: the entry's text
 constexpr int32_t kFirstCandidate = -1;  // detail_html_ru: the first row of the candidate list
 
 // Lists the phrases as candidates (an id right after the same id is listed once), selects the first
-// and shows its page.
+// and shows its page. The page reads the analysis outcome from lPrePos: a phrase is found as it
+// stands, so an outcome that an earlier word's analysis left there (a reflexive ending taken off,
+// affixes) does not reach its page.
 void list_phrases(TfMain& m, const std::vector<int32_t>& phrases) {
   selection_clear(m, 0);
   int32_t rows = 0;
@@ -40,6 +43,7 @@ void list_phrases(TfMain& m, const std::vector<int32_t>& phrases) {
     ++rows;
   }
   selection_select_first(m);
+  m.lPrePos->SetCaption(IntToStr(kFoundAsItStands));
   detail_html_ru(m, kFirstCandidate, 1, 0);
   s_select_head(m, rows);
 }

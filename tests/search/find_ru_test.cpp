@@ -135,6 +135,15 @@ TEST_F(FindRuTest, SeveralWordsListThePhrasesThatHoldThemAll) {
   }
 }
 
+TEST_F(FindRuTest, APhrasePageShowsNothingOfTheWordSearchedBeforeIt) {
+  // приходилась is found with its reflexive ending taken off; the phrase after it is not.
+  search(u"приходилась");
+  ASSERT_NE(detail_page(m).find(u"-ся/-сь"), UnicodeString::npos);
+  search(u"до свидания");
+  EXPECT_EQ(list_items(m.lbWordSelect), Rows{u"до свидания"});
+  EXPECT_EQ(detail_page(m).find(u"-ся/-сь"), UnicodeString::npos);
+}
+
 TEST_F(FindRuTest, WordsThatNoPhraseHoldsAreExplainedOnTheSentencePages) {
   // The candidate rows of the last search stay; the header says that there is no candidate.
   search(u"до свидания");

@@ -145,6 +145,8 @@ TEST_F(SentencePagesTest, TheLinksOfBothPagesLandInTheFrameDic) {
   // A word of the sentence page opens its entry in the frame dic.
   UserClickLink(m.WebBrowser1, u"samp1.htm#4", u"sentence");
   EXPECT_EQ(m.WebBrowser1->FrameLocation(u"dic"), dic + u"#4");
+  m.WebBrowser1->FollowLink(u"samp1.htm#14", u"dic", u"sentence");
+  EXPECT_EQ(m.WebBrowser1->FrameLocation(u"dic"), dic + u"#14");
   // A headword line of the detail page opens the headword's first line.
   ASSERT_NE(detail().find(u"<a href=#m5>"), UnicodeString::npos);
   UserClickLink(m.WebBrowser1, u"#m5", u"dic");
