@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/fonts.h"
 #include "app/main_form.h"
 #include "numbers/number_input.h"
 #include "search/affix_analysis.h"
