@@ -86,7 +86,8 @@ class PageBuilder {
     for (size_t t = 0; t < table_.token_count; ++t) {
       const std::vector<size_t> rows = token_rows(table_, t);
       const bool parts = table_.rows[t].part_count > 0;
-      for (size_t k = 0; k < rows.size(); ++k) add_row(t, table_.rows[rows[k]], row_label(t, parts ? std::optional(k) : std::nullopt));
+      for (size_t k = 0; k < rows.size(); ++k)
+        add_row(t, table_.rows[rows[k]], row_label(t, parts ? std::optional(k) : std::nullopt));
     }
     sentence_ += u"</p>";
     add_related_phrases();
@@ -183,26 +184,7 @@ class PageBuilder {
       detail_ += f_ru_html_prep(m_, row.analysed_form, 0, 0, 0, 0) + u"&nbsp;";
     const UnicodeString explanation = affix_explanation(row);
     const UnicodeString headword = affix_word ? explanation : explanation + headword_line(h, rec);
-    const bool form_lines = !affix_word && shows_form_lines(row, rec);
-
-    FormMarks marks;
-    for (size_t i = first; i < last; ++i) {
-      if (!form_lines) continue;
-      const FormMarks here = form_marks(row, h, readings_[i].code);
-      if (i == first) {
-        // A word found by a suffix shows the form the analysis made of it (with no marks, as every
-        // form not found as it stands).
-        const UnicodeString& word = (row.flags & kFoundBySuffix) != 0 ? row.analysed_form : row.text;
-        detail_ += f_ru_html_prep(m_, word, here.stress1, here.stress2, here.preposition, 0) + u"&nbsp;";
-        marks = here;
-      } else if (here != marks) {
-        detail_ += UnicodeString(kFormIndent) +
-                   f_ru_html_prep(m_, row.text, here.stress1, here.stress2, here.preposition, 0) + u"&nbsp;";
-        marks = here;
-      }
-      add_form_label(row, readings_[i].code);
-    }
-    if (form_lines) detail_ += u"<br>";
+    if (!affix_word && shows_form_lines(row, rec)) add_form_lines(row, first, last);
     detail_ += headword;
     if (affix_word || shown_before) return;
     if (rec.i_dsc > 0) detail_ += kPara + description(rec.i_dsc);
@@ -216,6 +198,28 @@ class PageBuilder {
     }
   }
 
+  // The form lines of readings [first, last) of one headword: the word with the stress and
+  // preposition of its stored form, a new line where they change, and the label of every code.
+  void add_form_lines(const RuToken& row, size_t first, size_t last) {
+    FormMarks marks;
+    for (size_t i = first; i < last; ++i) {
+      const FormMarks here = form_marks(row, readings_[i].headword, readings_[i].code);
+      if (i == first) {
+        // A word found by a suffix shows the form the analysis made of it (with no marks, as every
+        // form not found as it stands).
+        const UnicodeString& word = (row.flags & kFoundBySuffix) != 0 ? row.analysed_form : row.text;
+        detail_ += f_ru_html_prep(m_, word, here.stress1, here.stress2, here.preposition, 0) + u"&nbsp;";
+        marks = here;
+      } else if (here != marks) {
+        detail_ += UnicodeString(kFormIndent) +
+                   f_ru_html_prep(m_, row.text, here.stress1, here.stress2, here.preposition, 0) + u"&nbsp;";
+        marks = here;
+      }
+      add_form_label(row, readings_[i].code);
+    }
+    detail_ += u"<br>";
+  }
+
   // The explanation of the affixes and of the reflexive ending the analysis found.
   UnicodeString affix_explanation(const RuToken& row) {
     UnicodeString html;
@@ -227,9 +231,9 @@ class PageBuilder {
   // The headword line: the headword with its stress, an anchor the first time and a link to it
   // later, its reading, its part of speech and the word it is a short form of.
   UnicodeString headword_line(int32_t h, const HeadwordRecord& rec) {
+    const UnicodeString text = i_mid2tan1(m_, h, kPlainText);
     UnicodeString line =
-        u"<b>" + f_ru_html_prep(m_, i_mid2tan1(m_, h, kPlainText), rec.s_rik, rec.s_rik2, 0, static_cast<uint32_t>(rec.i_hyj)) +
-        u"</b>";
+        u"<b>" + f_ru_html_prep(m_, text, rec.s_rik, rec.s_rik2, 0, static_cast<uint32_t>(rec.i_hyj)) + u"</b>";
     const auto at = std::find(shown_.begin(), shown_.end(), h);
     const UnicodeString k = IntToStr(at - shown_.begin());
     if (at != shown_.end()) {
@@ -311,8 +315,8 @@ class PageBuilder {
         if (std::find(phrases.begin(), phrases.end(), p) != phrases.end()) continue;
         const int32_t words = f_ndx_bound(m_, m_.fp_main[mf::d1c_0], 0, p, 4, kPartRecordWidth, kHeadwordInPart, 0);
         const std::vector<int32_t> headwords = run_list_copy(m_.run_val, words);
-        if (!headwords.empty() && std::all_of(headwords.begin(), headwords.end(), [this](int32_t w) { return is_related(w); }))
-          phrases.push_back(p);
+        const auto related = [this](int32_t w) { return is_related(w); };
+        if (!headwords.empty() && std::all_of(headwords.begin(), headwords.end(), related)) phrases.push_back(p);
       }
     }
     return phrases;
