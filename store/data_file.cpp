@@ -19,11 +19,25 @@ namespace {
 constexpr int64_t kImageMaxBytes = int64_t{512} << 20;
 
 // The bytes of one file, shared by every handle open on it, with the file's modification time when
-// the image last matched it (a file changed by another program is read anew when it is opened).
+// the image last matched it (a file changed by another program is read anew when it is opened), the
+// stamp that names the bytes as they are and what a reader keeps with them (StoreImage).
 struct Image {
   std::vector<char> bytes;
   timespec modified{};
+  uint64_t stamp = next_stamp();
+  std::unique_ptr<ImageCache> cache;
   int64_t size() const { return static_cast<int64_t>(bytes.size()); }
+  // Called after every change to the bytes: what was worked out from the old ones goes.
+  void changed() {
+    stamp = next_stamp();
+    cache.reset();
+  }
+
+ private:
+  static uint64_t next_stamp() {
+    static uint64_t last = 0;
+    return ++last;
+  }
 };
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
@@ -123,6 +137,7 @@ bool attach_image(OpenFile& file, int fd, const struct stat& st) {
   if (file.image && file.image->size() == size && same_time(file.image->modified, st.st_mtim)) return true;
   if (!file.image) file.image = std::make_shared<Image>();
   file.image->modified = st.st_mtim;
+  file.image->changed();
   return read_whole(fd, size, file.image->bytes);
 }
 
@@ -148,7 +163,10 @@ bool announce(const OpenFile& file, WriteKind kind, int64_t position, int64_t le
 void change_failed(OpenFile& file, DataHandle handle) {
   if (observer() != nullptr) observer()->change_failed(file.path);
   struct stat st {};
-  if (fstat(fileno(handle), &st) != 0 || !attach_image(file, fileno(handle), st)) file.image->bytes.clear();
+  if (fstat(fileno(handle), &st) != 0 || !attach_image(file, fileno(handle), st)) {
+    file.image->bytes.clear();
+    file.image->changed();
+  }
 }
 
 bool write_all(int fd, const char* buf, size_t n, int64_t at) {
@@ -281,6 +299,7 @@ bool store_write(DataHandle handle, const void* buf, size_t n) {
   const auto end = static_cast<size_t>(at) + n;
   if (end > bytes.size()) bytes.resize(end);  // a gap behind the old end reads as zeros, as in the file
   std::memcpy(bytes.data() + at, buf, n);
+  file->image->changed();
   file->position = static_cast<int64_t>(end);
   note_own_change(*file, handle);
   return true;
@@ -298,6 +317,7 @@ bool store_truncate(DataHandle handle, int64_t size) {
     return false;
   }
   file->image->bytes.resize(static_cast<size_t>(size));
+  file->image->changed();
   note_own_change(*file, handle);
   return true;
 }
@@ -327,5 +347,13 @@ StoreImage::StoreImage(DataHandle handle) {
   if (file != nullptr && file->image) {
     size = file->image->size();
     data = reinterpret_cast<const uint8_t*>(file->image->bytes.data());
+    stamp = file->image->stamp;
+    writable = file->writable;
+    cache = file->image->cache.get();
   }
+}
+
+void store_keep_cache(DataHandle handle, std::unique_ptr<ImageCache> cache) {
+  OpenFile* file = handle == nullptr ? nullptr : open_files().find(handle);
+  if (file != nullptr && file->image) file->image->cache = std::move(cache);
 }
