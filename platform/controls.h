@@ -204,11 +204,13 @@ class TControl : public TComponent {
   QWidget* Widget() const { return widget_; }
 
  protected:
-  // Derived constructors make their widget and hand it over once.
+  // Derived constructors make their widget in ParentContainer() and hand it over once. (A widget
+  // made without a parent is a window, and making it a child afterwards costs a reparenting.)
   void AttachWidget(QWidget* widget);
+  QWidget* ParentContainer() const;
   // Applies the font to the widget; called after every font change.
   virtual void FontChanged();
-  // The parent's font changed: take it over when ParentFont.
+  // The parent's font changed: take it over when ParentFont (else keep the own font on the widget).
   void ParentFontChanged(const TFont& parent_font);
   // The widget's geometry changed (resize from the user or from alignment).
   virtual void Resized();
