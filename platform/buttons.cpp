@@ -89,6 +89,7 @@ void TLabel::FitNow() {
   auto* label = static_cast<QLabel*>(Widget());
   if (!fit_pending_ || label == nullptr) return;
   fit_pending_ = false;
+  SettleFont();
   if (!auto_size_ || Align() != TAlign::alNone) return;
   const QRect box = label->geometry();
   const QSize size = label->wordWrap() ? QSize(box.width(), label->heightForWidth(box.width())) : label->sizeHint();

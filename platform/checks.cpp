@@ -94,6 +94,7 @@ void TGroupBox::SetCaption(const UnicodeString& caption) {
   auto* box = static_cast<QGroupBox*>(Widget());
   box->setTitle(MnemonicToQ(caption));
   // Aligned children start below the caption.
+  SettleFont();
   int top = box->fontMetrics().height() + 2;
   box->setContentsMargins(2, caption.empty() ? 2 : top, 2, 2);
 }

@@ -196,6 +196,7 @@ void TPageControl::Resized() {
 
 // The tab bar across the top, the page area below it.
 void TPageControl::place_tab_bar() {
+  SettleFont();  // the bar's tabs are a line of the page control's font high
   QRect r = Widget()->rect();
   PageTabBar* bar = tab_bar(tab_bar_);
   const bool tabs = VisibleTab(0) != nullptr;

@@ -286,6 +286,10 @@ bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
 
 bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Show:
+      // Before the widget's own handling of its showing (a label fits its caption then).
+      if (watched == widget_) control_->SettleFont();
+      return false;
     case QEvent::Resize:
       control_->Resized();
       if (watched == widget_ && control_->OnResize) Fire(control_->OnResize, control_);
@@ -515,13 +519,24 @@ QFont to_qfont(const TFont& font) {
 
 }  // namespace
 
+void TControl::apply_font() {
+  if (!widget_) return;
+  font_due_ = true;
+  if (widget_->isVisible()) SettleFont();
+}
+
+void TControl::SettleFont() const {
+  if (parent_) parent_->SettleFont();
+  if (font_due_) show_font();
+}
+
 // The toolkit hands a widget's font and palette down to the widgets inside it, so a widget is given
 // its control's face only where it differs from the parent control's, and its text colour only
 // where it does not show it already: a window of many controls in one font sets it once, and does
 // not set it again on every control and then on every control inside it. The colour is the text's
 // while the control is enabled; a disabled control shows its text greyed, as the platform draws it.
-void TControl::apply_font() {
-  if (!widget_) return;
+void TControl::show_font() const {
+  font_due_ = false;
   if (parent_ == nullptr || !same_face(font_, parent_->font_)) {
     widget_->setFont(to_qfont(font_));
   } else if (widget_->testAttribute(Qt::WA_SetFont)) {

@@ -141,6 +141,7 @@ int TListBox::Count() const { return items_->Count(); }
 void TListBox::Clear() { items_->Clear(); }
 
 int TListBox::ItemHeight() const {
+  SettleFont();
   return item_height_ > 0 ? item_height_ : list_widget(this)->fontMetrics().height();
 }
 
