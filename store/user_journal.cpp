@@ -113,6 +113,7 @@ struct Record {
   std::vector<std::pair<std::string, std::pair<int64_t, std::string>>> befores;
   std::vector<std::string> temporaries;
   std::vector<std::pair<std::string, std::string>> renames;
+  std::vector<std::string> removals;
   bool committed = false;
 };
 
@@ -139,6 +140,8 @@ bool read_entry(char type, Payload in, Record& record) {
         std::string final_name = in.name();
         record.renames.push_back({std::move(temp), std::move(final_name)});
       }
+      const auto removals = in.left == 0 ? size_t{0} : static_cast<size_t>(in.number(2));
+      for (size_t i = 0; i < removals && in.ok; ++i) record.removals.push_back(in.name());
       record.committed = in.ok;
       break;
     }
@@ -264,6 +267,12 @@ bool finish_renames(const std::string& dir, const Record& record) {
       return false;
     }
   }
+  for (const std::string& name : record.removals) {
+    if (!remove_file(dir + name)) {
+      report_recovery(dir + name);
+      return false;
+    }
+  }
   sync_path(dir, O_RDONLY | O_DIRECTORY);
   return true;
 }
@@ -350,6 +359,7 @@ class Journal : public ChangeObserver {
     failed_path_.clear();
     touched_.clear();
     renames_.clear();
+    removals_.clear();
     if (!recover_dir(dir_)) failed_ = reported_ = true;
     store_observe_changes(this);
   }
@@ -388,6 +398,15 @@ class Journal : public ChangeObserver {
       return false;
     }
     if (!known) renames_.push_back({temp, name});
+    removals_.erase(std::remove(removals_.begin(), removals_.end(), name), removals_.end());
+    return true;
+  }
+
+  bool remove_at_commit(const std::string& path) {
+    const std::string name = name_in(dir_, path);
+    if (name.empty()) fail(path);
+    if (failed_) return false;
+    if (std::find(removals_.begin(), removals_.end(), name) == removals_.end()) removals_.push_back(name);
     return true;
   }
 
@@ -395,7 +414,8 @@ class Journal : public ChangeObserver {
   UserTransaction::Commit commit() {
     finished_ = true;
     store_observe_changes(nullptr);  // from here the journal's own steps are not journaled
-    if (!failed_ && fd_ >= 0) write_commit_record();
+    // Removals alone still need their commit record: the journal then begins with it.
+    if (!failed_ && (fd_ >= 0 || !removals_.empty())) write_commit_record();
     if (failed_) {
       report_unreported();
       rollback();
@@ -468,6 +488,8 @@ class Journal : public ChangeObserver {
       put_name(payload, temp);
       put_name(payload, name);
     }
+    put_be(payload, removals_.size(), 2);
+    for (const std::string& name : removals_) put_name(payload, name);
     if (!failed_ && (!append(kCommit, payload) || !sync_to_disk(fd_))) fail(dir_ + kJournalName);
   }
 
@@ -475,6 +497,9 @@ class Journal : public ChangeObserver {
   bool finish_quietly() {
     for (const auto& [temp, name] : renames_) {
       if (!rename_file(dir_ + temp, dir_ + name)) return false;
+    }
+    for (const std::string& name : removals_) {
+      if (!remove_file(dir_ + name)) return false;
     }
     sync_path(dir_, O_RDONLY | O_DIRECTORY);
     return remove_file(dir_ + kJournalName);
@@ -506,6 +531,7 @@ class Journal : public ChangeObserver {
   std::string failed_path_;
   std::unordered_map<std::string, Touched> touched_;
   std::vector<std::pair<std::string, std::string>> renames_;  // (temporary, list) in staging order
+  std::vector<std::string> removals_;                          // lists removed at commit
 };
 
 Journal& journal() {
@@ -534,6 +560,8 @@ bool UserTransaction::stage(const std::string& path, const std::string& bytes) {
   return journal().stage(path, bytes);
 }
 
+bool UserTransaction::remove_at_commit(const std::string& path) { return journal().remove_at_commit(path); }
+
 UserTransaction::Commit UserTransaction::commit() {
   if (!outermost_ || done_) return journal().ok() ? Commit::done : Commit::undone;
   done_ = true;
@@ -550,3 +578,5 @@ void report_user_file_failure(const UnicodeString& routine, const std::string& p
 }
 
 bool user_transaction_open() { return journal().open(); }
+
+bool user_transaction_ok() { return !journal().open() || journal().ok(); }

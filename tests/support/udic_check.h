@@ -8,6 +8,12 @@
 //   twins      every _8 table holds the same entries as its _9 twin, fields in the other order
 //   word lists every key of a dictionary's "uwn" list is in du03_9 for that dictionary
 //   lists      the dictionary lists, and each dictionary's two word lists, have equal line counts
+//   uses       no index entry of an id that no pair uses (its _8 table does not hold it), and no
+//              further index entry of a record that the group's main index does not hold
+//   links      every _9 entry belongs to a pair du03_9 lists for its dictionary, and every pair
+//              du03_9 lists has its record in du03_1 or the built-in d03_1
+//   empty      with no pair left, every user file in its empty form (0 bytes for the text stores
+//              du04_0, du681_0, du682_0, du8_0; 4 zero bytes for the rest)
 //
 //   const std::vector<std::string> problems = check_user_dictionaries(voice_dir);
 //   EXPECT_TRUE(problems.empty()) << join(problems);

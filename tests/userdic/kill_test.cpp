@@ -21,6 +21,7 @@
 #include "store/counted_records.h"
 #include "store/data_file.h"
 #include "store/file_slots.h"
+#include "store/index_table.h"
 #include "store/user_journal.h"
 #include "store/word_key_lookup.h"
 #include "store/write_points.h"
@@ -78,12 +79,13 @@ struct Operation {
 };
 
 // A pair change as registration and deletion make them, in one transaction: a new Russian text in
-// the key store, a new pair record with its indexes and dictionary-table entries, another pair of
-// the dictionary removed from its tables, the word list changed and saved, and the row renewed.
+// the key store with its links, a new pair record with its indexes and dictionary-table entries,
+// another pair of the dictionary removed from its tables and its record's indexes, the word list
+// changed and saved, and the row renewed.
 void change_pairs(TfMain& m, ScriptedDialogs&) {
   UserDicChange change(m, u"change_pairs");
   s_udic_on(m, 1);
-  f_key_find(m, u"новое", word_key::kRussianWord, 1, 0);
+  const int32_t text = f_key_find(m, u"новое", word_key::kRussianWord, 1, 0);
   for (int slot : {mf::d03_0, mf::d03_1, mf::d03_2}) slot_to_user(m, slot);
   DataHandle pairs = m.fp_main[mf::d03_0];
   int64_t address = 0;
@@ -101,6 +103,10 @@ void change_pairs(TfMain& m, ScriptedDialogs&) {
     f_ndx_find(m, m.fp_main[mf::d03_1], {{60, 4}, {1, 1}, {at, 4}}, 0);
     f_ndx_find(m, m.fp_main[mf::d03_2], {{60, 4}, {at, 4}}, 0);
   }
+  // Pair 3 goes with its record's index entries: no dictionary lists it any more.
+  const int32_t gone_at = f_ndx_bsearch(m, 3, 1, m.fp_main[mf::d03_1], 4, 1, 4, 9, 0);
+  f_ndx_del0(m, m.fp_main[mf::d03_1], {{3, 4}, {1, 1}}, 9);
+  f_ndx_del0(m, m.fp_main[mf::d03_2], {{3, 4}, {gone_at, 4}}, 8);
   for (int slot : {mf::d03_0, mf::d03_1, mf::d03_2}) slot_to_builtin(m, slot);
   const std::string& by_entry = m.path_user[uf::du03_8];
   const std::string& by_dic = m.path_user[uf::du03_9];
@@ -108,6 +114,8 @@ void change_pairs(TfMain& m, ScriptedDialogs&) {
   f_ndx_ins_f(m, by_dic, {{1, 2}, {60, 4}, {1, 1}}, 0);
   f_ndx_del1(m, by_entry, {{3, 4}, {1, 1}, {1, 2}}, 7);
   f_ndx_del1(m, by_dic, {{1, 2}, {3, 4}, {1, 1}}, 7);
+  f_ndx_ins_f(m, m.path_user[uf::du8_8], {{text, 4}, {60, 4}, {1, 1}, {0, 1}, {1, 2}}, 0);
+  f_ndx_ins_f(m, m.path_user[uf::du8_9], {{1, 2}, {60, 4}, {1, 1}, {0, 1}, {text, 4}}, 0);
   TStrings& rows = m.lb_user_word->Items();
   TStrings& keys = m.lb_user_word_ndx->Items();
   const int gone = keys.IndexOf(u"000000003001");
