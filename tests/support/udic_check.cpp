@@ -470,4 +470,78 @@ std::string join(const std::vector<std::string>& problems) {
   return text;
 }
 
+namespace {
+
+// The record an address of an index points at, as hex, or "?" when it does not fit its data file.
+std::string addressed_record(const AddressIndex& x, const std::string& data, uint32_t address) {
+  size_t length = 0;
+  switch (x.target) {
+    case Target::pair: length = pair_record_length(data, address); break;
+    case Target::note: length = address + 3 <= data.size() ? 3 + 2 * size_t{be_at(data, address + 1, 2)} : 0; break;
+    case Target::record: length = static_cast<size_t>(x.record_width); break;
+    case Target::text1: length = address < data.size() ? 1 + size_t{static_cast<uint8_t>(data[address])} : 0; break;
+    case Target::text2: length = address < data.size() ? 1 + 2 * size_t{static_cast<uint8_t>(data[address])} : 0; break;
+  }
+  if (length == 0 || address + length > data.size()) return "?";
+  return hex(data.substr(address, length));
+}
+
+const AddressIndex* address_index_of(const std::string& base) {
+  for (const AddressIndex& x : kAddressIndexes) {
+    if (base == x.index) return &x;
+  }
+  return nullptr;
+}
+
+// The records of a table, an address replaced by the record it points at.
+void describe_table(const Files& files, const UserFileEntry& e, std::string& out) {
+  const Table t = table_of(files, e.base, e.width);
+  const AddressIndex* x = address_index_of(e.base);
+  const std::string* data = x == nullptr ? nullptr : file_of(files, file_name(x->data));
+  for (uint32_t k = 0; k < t.count; ++k) {
+    const std::string record = t.at(k);
+    if (x == nullptr || data == nullptr) {
+      out += "  " + hex(record) + "\n";
+      continue;
+    }
+    const auto at = static_cast<size_t>(x->address_at);
+    out += "  " + hex(record.substr(0, at)) + " -> " + addressed_record(*x, *data, be_at(record, at, 4)) + "\n";
+  }
+}
+
+}  // namespace
+
+std::string describe_user_dictionaries(const std::string& voice_dir) {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(voice_dir)) {
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = read_file(entry.path().string());
+  }
+  std::string out;
+  for (int slot = 0; slot < uf::kCount; ++slot) {
+    const UserFileEntry& e = user_file_entry(slot);
+    if (e.base[0] == '\0') continue;
+    const std::string base = e.base;
+    const std::string group = base.substr(0, base.find('_'));
+    const std::string* main_index = file_of(files, file_name(group + "_1"));
+    const bool empty_group = main_index == nullptr || main_index->size() < 4 || be_at(*main_index, 0, 4) == 0;
+    const bool link = base.back() == '8' || base.back() == '9';
+    const std::string* bytes = file_of(files, file_name(base));
+    out += file_name(base) + ":\n";
+    if (bytes == nullptr) {
+      out += "  missing\n";
+    } else if (!link && empty_group) {
+      out += "  bytes " + hex(*bytes) + "\n";  // an empty group is in its empty form
+    } else if (e.kind == FileKind::index) {
+      describe_table(files, e, out);
+    }
+  }
+  for (const auto& [name, bytes] : files) {
+    const bool list = name.rfind("dc_", 0) == 0 || name.rfind("uwl", 0) == 0 || name.rfind("uwn", 0) == 0;
+    if (!list) continue;
+    out += name + ":\n";
+    for (const std::string& line : lines_of(bytes)) out += "  " + line + "\n";
+  }
+  return out;
+}
+
 }  // namespace udic_check

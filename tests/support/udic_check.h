@@ -39,4 +39,12 @@ std::vector<std::string> check_user_dictionaries(const std::string& voice_dir);
 // The problems as one text, a line each.
 std::string join(const std::vector<std::string>& problems);
 
+// What the user files and lists of voice_dir hold, as text to compare two installations by: the
+// records of every table (as far as its count goes), each address replaced by the record it points
+// at, so that files that differ only in where records were appended and in the stale bytes behind
+// a count read alike. The files of a group whose main index holds no record are given byte for
+// byte (an emptied group is in its empty form), and every dictionary list and word list line by
+// line.
+std::string describe_user_dictionaries(const std::string& voice_dir);
+
 }  // namespace udic_check

@@ -1,17 +1,25 @@
-// The main window and the windows it talks to, on an installation folder of the test's own whose
-// user files are as a fresh installation has them (all empty, no dictionaries), with the paths that
-// start-up builds and a user name set.
+// The main window and the windows it talks to on installations of the tests' own.
+//
+// UserDicTest: an installation folder whose user files are as a fresh installation has them (all
+// empty, no dictionaries), with the paths that start-up builds and a user name set.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/main_form.h"
 #include "app/startup.h"
+#include "platform/clock.h"
 #include "store/file_slots.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/udic_check.h"
+#include "tests/support/udic_fixture.h"
 #include "tests/support/ui_windows.h"
+#include "tools/dictbuild/fixture.h"
 #include "tools/dictbuild/installation.h"
+#include "userdic/dic_list.h"
+#include "userdic/dic_row.h"
+#include "userdic/word_list.h"
 
 class UserDicTest : public UiWindowsTest {
  protected:
@@ -43,4 +51,59 @@ class UserDicTest : public UiWindowsTest {
   std::string problems() const { return udic_check::join(udic_check::check_user_dictionaries(voice())); }
 
   TempDir dir_;
+};
+
+// The main window on a fixture installation of a built-in dictionary that the test adds to d_
+// before install(): its user files as the test's writer leaves them, the lists' paths as start-up
+// sets them, a user name, and a clock that stands, so that renewed rows are the writer's rows.
+class BuiltUserDicTest : public UiWindowsTest {
+ protected:
+  void TearDown() override {
+    fx_.reset();
+    UiWindowsTest::TearDown();
+  }
+
+  void install() {
+    fx_ = std::make_unique<dictbuild::FixtureInstallation>(d_);
+    fx_->open(m());
+    m().dir_uwl = voice();
+    m().path_dc_0 = Utf8ToUnicode(voice() + "dc_0rrr.mp3");
+    m().path_dc_1 = Utf8ToUnicode(voice() + "dc_1rrr.mp3");
+    m().user_name = u"Ivan";
+    PinClock({.year = 2024, .month = 4, .day = 3, .hour = 9, .minute = 5, .second = 7});
+  }
+
+  // Writes the user dictionaries and reads their lists as start-up does; the word lists hold none.
+  // No user file may be open (a handle kept open would still read the old bytes).
+  void write_user_dictionaries(const udic_fixture::UserDictionaries& u) {
+    u.write(voice());
+    s_dic_list_load(m());
+    m().lb_user_word->Items().Clear();
+    m().lb_user_word_ndx->Items().Clear();
+    m().uw_list_num = 0;
+    m().ud_num = 0;
+  }
+
+  // Makes dictionary `number` current as a click on its row does, with its word list loaded.
+  void select_dictionary(int32_t number) {
+    const TStrings& rows = m().lb_dic_num->Items();
+    for (int i = 0; i < rows.Count(); ++i) {
+      if (dic_row_number(m(), rows[i]) == number) m().lb_dic_name->SetItemIndex(i);
+    }
+    m().lb_dic_nameClick(nullptr);
+    s_word_list_follow(m());
+  }
+
+  // Selects the word-list line of the pair key (-1 when it is not listed).
+  int select_pair(const UnicodeString& key) {
+    const int line = m().lb_user_word_ndx->Items().IndexOf(key);
+    m().lb_user_word->SetItemIndex(line);
+    return line;
+  }
+
+  std::string voice() const { return fx_->voice_dir(); }
+  std::string problems() const { return udic_check::join(udic_check::check_user_dictionaries(voice())); }
+
+  dictbuild::Dictionary d_;
+  std::unique_ptr<dictbuild::FixtureInstallation> fx_;
 };
