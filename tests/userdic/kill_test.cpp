@@ -29,8 +29,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/udic_check.h"
 #include "tests/support/udic_fixture.h"
-#include "tests/support/ui_windows.h"
-#include "tools/dictbuild/fixture.h"
+#include "userdic_fixture.h"
 #include "userdic/dic_list.h"
 #include "userdic/dic_page.h"
 #include "userdic/dic_row.h"
@@ -43,39 +42,48 @@ namespace {
 constexpr int kKilled = 42;
 constexpr int kDictionaryPairs = 40;
 
-class KillTest : public UiWindowsTest {
+// Dictionary 1 of generated pairs, and dictionary 2 "Птицы" of three pairs whose words, texts and
+// notes are its own: deleting them reaches every group of the user files.
+udic_fixture::UserDictionaries kill_model() {
+  udic_fixture::UserDictionaries u = udic_fixture::generated_pairs(1, kDictionaryPairs);
+  u.add_dictionary(2, u"Птицы");
+  const int32_t tori = u.add_japanese(u"鳥", u"とり");
+  const int32_t tsubasa = u.add_japanese(u"翼", u"つばさ");
+  const int32_t night = u.add_note(u"ночью");
+  const int32_t ptitsa = u.add_word({.text = u"птица", .rik = 2});
+  const int32_t sova = u.add_word({.text = u"сова", .rik = 2, .note = night});
+  const int32_t blue_bird = u.add_phrase({.words = {{.text = u"синяя", .rik = 2}, {.text = u"птица", .rik = 2}}});
+  u.add_pair(2, {.i_mid = ptitsa, .i_mid_jp = tori, .translation = u"鳥", .row = u"птица / 鳥 [とり]"});
+  u.add_pair(2, {.i_mid = sova, .i_mid_jp = tori, .i_dsc = night, .translation = u"鳥", .row = u"сова / 鳥 [とり]"});
+  u.add_pair(2, {.i_mid = blue_bird, .i_mid_jp = tsubasa, .translation = u"翼", .row = u"синяя птица / 翼 [つばさ]"});
+  return u;
+}
+
+class KillTest : public BuiltUserDicTest {
  protected:
   void SetUp() override {
-    UiWindowsTest::SetUp();
-    fx_ = std::make_unique<dictbuild::FixtureInstallation>(dictbuild::Dictionary());
-    udic_fixture::generated_pairs(1, kDictionaryPairs).write(fx_->voice_dir());
-    fx_->open(m());
-    m().dir_uwl = fx_->voice_dir();
-    m().path_dc_0 = Utf8ToUnicode(fx_->voice_dir() + "dc_0rrr.mp3");
-    m().path_dc_1 = Utf8ToUnicode(fx_->voice_dir() + "dc_1rrr.mp3");
-    m().user_name = u"Ivan";
+    BuiltUserDicTest::SetUp();
+    install();
     // Every child makes the same update times and dictionary ids as the clean run: the clock stands,
     // and the id generator is under way before the children are made from this process.
-    PinClock({.year = 2024, .month = 4, .day = 3, .hour = 9, .minute = 5, .second = 7});
     make_dic_id(m(), f_now_stamp(m()));
-    s_dic_list_load(m());
+    write_user_dictionaries(kill_model());
     m().lb_dic_name->SetItemIndex(0);
     s_dic_select(m());
     s_word_list_load(m());
   }
   void TearDown() override {
     set_write_point_hook({});
-    fx_.reset();
-    UiWindowsTest::TearDown();
+    BuiltUserDicTest::TearDown();
   }
-  std::string voice() const { return fx_->voice_dir(); }
-  std::unique_ptr<dictbuild::FixtureInstallation> fx_;
 };
 
-// One scripted operation: what it asks the dialogs to answer, and what it does.
+// One scripted operation: what it asks the dialogs to answer, and what it does. `prepare`, when
+// given, brings the pages to where the operation starts (it writes nothing).
 struct Operation {
   const char* name;
   std::function<void(TfMain&, ScriptedDialogs&)> run;
+  std::function<void(TfMain&)> prepare = {};
 };
 
 // A pair change as registration and deletion make them, in one transaction: a new Russian text in
@@ -128,11 +136,25 @@ void change_pairs(TfMain& m, ScriptedDialogs&) {
   change.commit();
 }
 
+// Makes dictionary 2 current with its word list, as a double click on it does, but without saving
+// the lists shown before (a change of its own).
+void open_second_dictionary(TfMain& m) {
+  m.uw_list_num = 0;
+  m.lb_dic_name->SetItemIndex(1);
+  m.lb_dic_nameClick(nullptr);
+  s_word_list_follow(m);
+}
+
 // clang-format off
 const Operation kOperations[] = {
   {"creating a dictionary", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); d.AnswerText(u"Поездки"); m.b_dic_add->Click(); }},
   {"renaming a dictionary", [](TfMain& m, ScriptedDialogs& d) { d.AnswerText(u"Работа"); m.b_dic_edit->Click(); }},
   {"changing pairs",        change_pairs},
+  {"deleting a pair",       [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_word_del->Click(); },
+                            [](TfMain& m) { open_second_dictionary(m); m.lb_user_word->SetItemIndex(1); }},
+  {"deleting a dictionary of 3 pairs", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_dic_del->Click(); },
+                            open_second_dictionary},
+  {"clearing all dictionaries", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_ud_reset->Click(); }},
 };
 // clang-format on
 
@@ -187,6 +209,7 @@ std::string page_lists(TfMain& m) {
 TEST_F(KillTest, AKillAtAnyWriteLeavesTheFilesBeforeOrAfter) {
   for (const Operation& op : kOperations) {
     SCOPED_TRACE(op.name);
+    if (op.prepare) op.prepare(m());
     const FolderBytes before = snapshot_folder(voice());
     const ChildReport clean = in_child([&] {
       std::string kinds;
@@ -226,6 +249,7 @@ TEST_F(KillTest, AKillAtAnyWriteLeavesTheFilesBeforeOrAfter) {
 TEST_F(KillTest, AFailedWriteUndoesTheOperationOrIsFinishedOnce) {
   for (const Operation& op : kOperations) {
     SCOPED_TRACE(op.name);
+    if (op.prepare) op.prepare(m());
     const FolderBytes before = snapshot_folder(voice());
     const std::string pages_before = page_lists(m());
     std::string kinds;
