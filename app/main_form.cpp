@@ -112,12 +112,24 @@ void TfMain::bind_events() {
   TrackBar2->OnChange = click(&TfMain::TrackBar2Change);
   rbUserDic0->OnClick = click(&TfMain::rbUserDic0Click);
   rbUserDic1->OnClick = click(&TfMain::rbUserDic1Click);
+  b_dic_add->OnClick = click(&TfMain::b_dic_addClick);
+  b_dic_edit->OnClick = click(&TfMain::b_dic_editClick);
+  lb_dic_name->OnClick = click(&TfMain::lb_dic_nameClick);
+  lb_dic_name->OnDblClick = click(&TfMain::lb_dic_nameDblClick);
+  PageControl1->OnChange = click(&TfMain::PageControl1Change);
+  b_dic_sort_r->OnClick = click(&TfMain::b_dic_sort_rClick);
+  b_dic_sort_j->OnClick = click(&TfMain::b_dic_sort_jClick);
+  b_word_add->OnClick = click(&TfMain::b_word_addClick);
+  b_word_edit->OnClick = click(&TfMain::b_word_editClick);
+  lb_user_word->OnDblClick = click(&TfMain::lb_user_wordDblClick);
+  b_word_cancel->OnClick = click(&TfMain::b_word_cancelClick);
 
   // Message and maintenance pages.
   b_cancel->OnClick = click(&TfMain::b_cancelClick);
   Button1->OnClick = click(&TfMain::Button1Click);
   b_clear_memo2->OnClick = click(&TfMain::b_clear_memo2Click);
   lb_dic_num->OnClick = click(&TfMain::lb_dic_numClick);
+  b_mnt_user_word_chk->OnClick = click(&TfMain::b_mnt_user_word_chkClick);
   b_disp->OnClick = click(&TfMain::b_dispClick);
   lbDB->OnClick = click(&TfMain::lbDBClick);
 }

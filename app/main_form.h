@@ -21,6 +21,7 @@
 #include "search/search_state.h"
 #include "store/pos_codes_state.h"
 #include "store/store_state.h"
+#include "userdic/userdic_state.h"
 #include "view/view_state.h"
 
 class TfMain : public TForm,
@@ -32,7 +33,8 @@ class TfMain : public TForm,
                public ViewState,
                public PosCodesState,
                public AnalysisState,
-               public NumberState {
+               public NumberState,
+               public UserDicState {
  public:
   explicit TfMain(TComponent* Owner = nullptr);
   ~TfMain() override;
@@ -357,7 +359,27 @@ class TfMain : public TForm,
   TTabSheet* TabSheet5 = nullptr;  // "4. User Dic"
   TListBox* lb_dic_num = nullptr;
   TListBox* lb_user_word_ndx = nullptr;
-  TTabSheet* TabSheet6 = nullptr;  // "5. ユーザ辞書保守画面"
+  TButton* b_mnt_user_word_chk = nullptr;
+  TTabSheet* TabSheet6 = nullptr;  // "5. ユーザ辞書保守画面": the pair as it was opened in the editor
+  TEdit* e_new_word_ru_bak = nullptr;
+  TEdit* e_rik_bak = nullptr;
+  TEdit* e_rik2_bak = nullptr;
+  TComboBox* cb_hin_bak = nullptr;
+  TComboBox* cb_cate_bak = nullptr;
+  TEdit* e_new_word_jp_bak = nullptr;
+  TEdit* e_new_word_yomi_bak = nullptr;
+  TMemo* Memo4_bak = nullptr;
+  TMemo* Memo5_bak = nullptr;
+  TTrackBar* TrackBar2_bak = nullptr;
+  TLabel* li_mid = nullptr;
+  TLabel* ls_r2j = nullptr;
+  TLabel* lsc_hin = nullptr;
+  TLabel* ls_cate = nullptr;
+  TLabel* li_dsc_ru = nullptr;
+  TLabel* li_mid_jp = nullptr;
+  TLabel* li_tanh = nullptr;
+  TLabel* li_tanf = nullptr;
+  TLabel* li_dsc_jp = nullptr;
   TTabSheet* TabSheet7 = nullptr;  // "6. db check"
   TButton* b_disp = nullptr;
   TLabel* l_rec_b = nullptr;
@@ -409,7 +431,21 @@ class TfMain : public TForm,
   void TrackBar2Change(TObject* Sender);
   void AboutVIRELKO1Click(TObject* Sender);
   void b_sepClick(TObject* Sender);
+
+  // User-dictionary pages: the dictionary list, the word list and the pair editor.
   void UserDic1Click(TObject* Sender);
+  void b_dic_addClick(TObject* Sender);
+  void b_dic_editClick(TObject* Sender);
+  void lb_dic_nameClick(TObject* Sender);
+  void lb_dic_nameDblClick(TObject* Sender);
+  void PageControl1Change(TObject* Sender);
+  void b_dic_sort_rClick(TObject* Sender);
+  void b_dic_sort_jClick(TObject* Sender);
+  void b_word_addClick(TObject* Sender);
+  void b_word_editClick(TObject* Sender);
+  void lb_user_wordDblClick(TObject* Sender);
+  void b_word_cancelClick(TObject* Sender);
+  void b_mnt_user_word_chkClick(TObject* Sender);
 
   // Detail view: result, translation and phrase rows, partner, related-word and full-detail buttons.
   void lbWordSelectClick(TObject* Sender);
@@ -469,6 +505,7 @@ class TfMain : public TForm,
   void build_user_list_page();
   void build_notice_page();
   void build_maintenance_page();
+  void build_opened_pair_page();
   void bind_events();
 };
 

@@ -107,6 +107,8 @@ void TStrings::LoadFromFile(const std::string& path, const TEncoding& encoding) 
   SetText(text);
 }
 
+std::string TStrings::SaveToBytes(const TEncoding& encoding) const { return encode_file(Text(), encoding); }
+
 TEncoding TStrings::LoadFromFileAsWritten(const std::string& path, const std::string& legacy_code_page) {
   QFile file(q_path(path));
   if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(cannot_open(path));
@@ -127,7 +129,7 @@ TEncoding TStrings::LoadFromFileAsWritten(const std::string& path, const std::st
 }
 
 void TStrings::SaveToFile(const std::string& path, const TEncoding& encoding) const {
-  std::string bytes = encode_file(Text(), encoding);
+  const std::string bytes = SaveToBytes(encoding);
   QSaveFile file(q_path(path));
   if (!file.open(QIODevice::WriteOnly)) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
   file.write(bytes.data(), static_cast<qint64>(bytes.size()));
