@@ -305,10 +305,11 @@ int add_list_line(TfMain& m, const UnicodeString& row, const UnicodeString& key)
 
 UnicodeString pair_key_line(TfMain& m, const NewPair& p) { return f_itoa_pad(m, p.i_mid, 9) + f_itoa_pad(m, p.s_r2j, 3); }
 
-// The list page with the new line selected.
+// The list page with the word list and its new line selected.
 void show_registered(TfMain& m, const UnicodeString& key) {
   f_lang_msg(m, 0, u"Registration has completed.", u"", u"登録が完了いたしました。", u"");
   m.PageControl2->SetActivePage(m.ts_user_list);
+  m.PageControl1->SetActivePage(m.ts_word_list);
   s_word_list_btn(m);
   const int line = m.lb_user_word_ndx->Items().IndexOf(key);
   if (line >= 0 && line < m.lb_user_word->Count()) m.lb_user_word->SetItemIndex(line);
@@ -377,19 +378,23 @@ bool same_translation(const PairRecord& record, int32_t i_mid_jp, int32_t i_dsc,
 
 PairRegistration s_word_reg(TfMain& m, uint8_t messages) {
   const bool say_it = messages != 0;
-  UserDicChange change(m, kRoutine);
-  if (!s_word_list_follow(m)) return PairRegistration::failed;
-  if (m.ud_num == 0) {
-    say(m, say_it, u"Please select a User Dictionary to register in.", u"登録するユーザ辞書を選択してください。");
-    return PairRegistration::rejected;
-  }
-  const CheckedPair pair = check_pair_editor(m, say_it);
-  if (!pair.passed) return PairRegistration::rejected;
   UnicodeString key;
-  const PairRegistration result = register_pair(m, pair, say_it, key);
-  if (key.empty()) return result;  // ended before anything was stored
-  if (say_it && !(s_word_list_save(m) && s_dic_row_upd(m))) return PairRegistration::failed;
-  if (!change.commit()) return PairRegistration::failed;
+  PairRegistration result = PairRegistration::rejected;
+  {
+    UserDicChange change(m, kRoutine);
+    if (!s_word_list_follow(m)) return PairRegistration::failed;
+    if (m.ud_num == 0) {
+      say(m, say_it, u"Please select a User Dictionary to register in.", u"登録するユーザ辞書を選択してください。");
+      return PairRegistration::rejected;
+    }
+    const CheckedPair pair = check_pair_editor(m, say_it);
+    if (!pair.passed) return PairRegistration::rejected;
+    result = register_pair(m, pair, say_it, key);
+    if (key.empty()) return result;  // ended before anything was stored
+    if (say_it && !(s_word_list_save(m) && s_dic_row_upd(m))) return PairRegistration::failed;
+    if (!change.commit()) return PairRegistration::failed;
+  }
+  // Shown once the change is in place and closed.
   if (say_it) show_registered(m, key);
   return result;
 }
