@@ -305,12 +305,17 @@ int add_list_line(TfMain& m, const UnicodeString& row, const UnicodeString& key)
 
 UnicodeString pair_key_line(TfMain& m, const NewPair& p) { return f_itoa_pad(m, p.i_mid, 9) + f_itoa_pad(m, p.s_r2j, 3); }
 
-// The list page with the word list and its new line selected.
+// The list page with the word list and its new line selected. A word list already shown holds the
+// lines just saved, so only its buttons change: it holds a pair now.
 void show_registered(TfMain& m, const UnicodeString& key) {
   f_lang_msg(m, 0, u"Registration has completed.", u"", u"登録が完了いたしました。", u"");
   m.PageControl2->SetActivePage(m.ts_user_list);
-  m.PageControl1->SetActivePage(m.ts_word_list);
-  s_word_list_btn(m);
+  if (m.PageControl1->ActivePage() == m.ts_word_list) {
+    for (TButton* b : {m.b_word_edit, m.b_word_del}) b->SetEnabled(m.b_dic_edit->Enabled());
+  } else {
+    m.PageControl1->SetActivePage(m.ts_word_list);
+    s_word_list_btn(m);
+  }
   const int line = m.lb_user_word_ndx->Items().IndexOf(key);
   if (line >= 0 && line < m.lb_user_word->Count()) m.lb_user_word->SetItemIndex(line);
 }
