@@ -126,6 +126,7 @@ void TfMain::bind_events() {
   lb_user_word->OnDblClick = click(&TfMain::lb_user_wordDblClick);
   b_word_cancel->OnClick = click(&TfMain::b_word_cancelClick);
   b_ud_reset->OnClick = click(&TfMain::b_ud_resetClick);
+  b_word_reg->OnClick = click(&TfMain::b_word_regClick);
 
   // Message and maintenance pages.
   b_cancel->OnClick = click(&TfMain::b_cancelClick);

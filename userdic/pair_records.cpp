@@ -29,18 +29,20 @@ UnicodeString pair_key_line(TfMain& m, const PairKey& key) {
   return f_itoa_pad(m, key.i_mid, 9) + f_itoa_pad(m, key.s_r2j, 3);
 }
 
-PairRecord read_pair_record(TfMain& m, int32_t address) {
-  DataHandle data = m.fp_main[mf::d03_0];
+PairRecord read_pair_record(TfMain& m, DataHandle data, int32_t address) {
   PairRecord pair;
-  if (!store_seek(data, static_cast<int64_t>(address) + 5)) return pair;
+  uint8_t head[14] = {};
+  if (!store_seek(data, address) || store_read(data, head, sizeof head) != sizeof head) return pair;
   pair.found = true;
   pair.address = address;
-  pair.i_mid_jp = f_get_be(m, 4, data);
-  pair.i_dsc = f_get_be(m, 4, data);
-  const int fields = f_get_be(m, 1, data);
-  for (int i = 0; i < fields; ++i) pair.field = static_cast<uint8_t>(f_get_be(m, 1, data));
-  const int count = f_get_be(m, 1, data);
-  pair.key.resize(static_cast<size_t>(2 * count));
+  pair.s_r2j = head[4];
+  pair.i_mid_jp = be_get(head + 5, 4);
+  pair.i_dsc = be_get(head + 9, 4);
+  // The field numbers, then the key's length in codes and the codes.
+  std::string fields(static_cast<size_t>(head[13]) + 1, '\0');
+  store_read(data, fields.data(), fields.size());
+  pair.field = head[13] > 0 ? static_cast<uint8_t>(fields[0]) : 0;
+  pair.key.resize(2 * static_cast<size_t>(static_cast<uint8_t>(fields.back())));
   pair.key.resize(store_read(data, pair.key.data(), pair.key.size()) / 2 * 2);
   pair.translation = s_code2str(m, static_cast<int>(pair.key.size() / 2),
                                 reinterpret_cast<const uint8_t*>(pair.key.data()), kJapaneseCodeSet);
@@ -53,7 +55,7 @@ PairRecord find_pair(TfMain& m, const PairKey& key) {
     pair_slots_to_user(m, user);
     const int32_t address = f_ndx_bsearch(m, key.i_mid, key.s_r2j, m.fp_main[mf::d03_1], 4, 1, 4, m.w_d03_1, 0);
     if (address == -1) continue;
-    pair = read_pair_record(m, address);
+    pair = read_pair_record(m, m.fp_main[mf::d03_0], address);
     pair.user = user;
     break;
   }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "platform/strings.h"
+#include "store/store_state.h"
 
 class TfMain;
 
@@ -40,15 +41,17 @@ struct PairRecord {
   bool found = false;
   bool user = false;     // in du03_0 (false: in d03_0)
   int32_t address = 0;   // of the record in its data file
+  uint8_t s_r2j = 0;
   int32_t i_mid_jp = 0;
   int32_t i_dsc = 0;
-  uint8_t field = 0;     // the last subject field, 0 none
+  uint8_t field = 0;     // the first subject field, 0 none
   std::string key;       // the key bytes (2 per code), as stored
   UnicodeString translation;  // the key as text, "【field】" included
 };
 
-// Reads the record at `address` of the pair data file in its slot (mf::d03_0) as it stands.
-PairRecord read_pair_record(TfMain& m, int32_t address);
+// Reads the record at `address` of a pair data file (du03_0 or d03_0); not found when the file
+// does not reach the address.
+PairRecord read_pair_record(TfMain& m, DataHandle data, int32_t address);
 
 // Finds the pair in the user pair index, then in the built-in one, and reads its record; not found
 // when neither holds it. The slots are back on the built-in files afterwards.

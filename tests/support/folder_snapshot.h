@@ -21,7 +21,7 @@ inline FolderBytes snapshot_folder(const std::string& dir) {
 
 // Makes the folder hold exactly these files. Each file that differs is written anew under a
 // temporary name and renamed into place, so it is a new file that no handle the program still holds
-// can mistake for the old one; a file that holds these bytes already is left alone.
+// can mistake for the old one; a file that holds its bytes already is left as it is.
 inline void restore_folder(const std::string& dir, const FolderBytes& files) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (entry.is_regular_file() && files.count(entry.path().filename().string()) == 0) {

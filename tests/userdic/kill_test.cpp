@@ -42,20 +42,24 @@ namespace {
 constexpr int kKilled = 42;
 constexpr int kDictionaryPairs = 40;
 
-// Dictionary 1 of generated pairs, and dictionary 2 "Птицы" of three pairs whose words, texts and
-// notes are its own: deleting them reaches every group of the user files.
-udic_fixture::UserDictionaries kill_model() {
+// Dictionary 1 of generated pairs; dictionary 2 "Работа" translating the built-in стол 卓 [たく] by
+// a user word; dictionary 3 "Птицы" of three pairs whose words, texts and notes are its own:
+// deleting them reaches every group of the user files.
+udic_fixture::UserDictionaries kill_model(int32_t stol) {
   udic_fixture::UserDictionaries u = udic_fixture::generated_pairs(1, kDictionaryPairs);
-  u.add_dictionary(2, u"Птицы");
+  u.add_dictionary(2, u"Работа");
+  u.add_pair(2, {.i_mid = stol, .s_r2j = 2, .i_mid_jp = u.add_japanese(u"卓", u"たく"), .translation = u"卓",
+                 .row = u"стол / 卓 [たく]"});
+  u.add_dictionary(3, u"Птицы");
   const int32_t tori = u.add_japanese(u"鳥", u"とり");
   const int32_t tsubasa = u.add_japanese(u"翼", u"つばさ");
   const int32_t night = u.add_note(u"ночью");
   const int32_t ptitsa = u.add_word({.text = u"птица", .rik = 2});
   const int32_t sova = u.add_word({.text = u"сова", .rik = 2, .note = night});
   const int32_t blue_bird = u.add_phrase({.words = {{.text = u"синяя", .rik = 2}, {.text = u"птица", .rik = 2}}});
-  u.add_pair(2, {.i_mid = ptitsa, .i_mid_jp = tori, .translation = u"鳥", .row = u"птица / 鳥 [とり]"});
-  u.add_pair(2, {.i_mid = sova, .i_mid_jp = tori, .i_dsc = night, .translation = u"鳥", .row = u"сова / 鳥 [とり]"});
-  u.add_pair(2, {.i_mid = blue_bird, .i_mid_jp = tsubasa, .translation = u"翼", .row = u"синяя птица / 翼 [つばさ]"});
+  u.add_pair(3, {.i_mid = ptitsa, .i_mid_jp = tori, .translation = u"鳥", .row = u"птица / 鳥 [とり]"});
+  u.add_pair(3, {.i_mid = sova, .i_mid_jp = tori, .i_dsc = night, .translation = u"鳥", .row = u"сова / 鳥 [とり]"});
+  u.add_pair(3, {.i_mid = blue_bird, .i_mid_jp = tsubasa, .translation = u"翼", .row = u"синяя птица / 翼 [つばさ]"});
   return u;
 }
 
@@ -63,11 +67,15 @@ class KillTest : public BuiltUserDicTest {
  protected:
   void SetUp() override {
     BuiltUserDicTest::SetUp();
+    // The built-in стол translated 机 [つくえ]; dictionary 2 translates it 卓 [たく], a user word.
+    stol_ = d_.add(dictbuild::RuHeadword{.text = u"сто'л", .pos = 1});
+    d_.add(dictbuild::Translation{.ru = stol_, .jp = d_.add(dictbuild::JpHeadword{.written = u"机", .reading = u"つくえ"}),
+                                  .text = u"机"});
     install();
     // Every child makes the same update times and dictionary ids as the clean run: the clock stands,
     // and the id generator is under way before the children are made from this process.
     make_dic_id(m(), f_now_stamp(m()));
-    write_user_dictionaries(kill_model());
+    write_user_dictionaries(kill_model(stol_));
     m().lb_dic_name->SetItemIndex(0);
     s_dic_select(m());
     s_word_list_load(m());
@@ -76,6 +84,7 @@ class KillTest : public BuiltUserDicTest {
     set_write_point_hook({});
     BuiltUserDicTest::TearDown();
   }
+  int32_t stol_ = 0;
 };
 
 // One scripted operation: what it asks the dialogs to answer, and what it does. `prepare`, when
@@ -136,13 +145,29 @@ void change_pairs(TfMain& m, ScriptedDialogs&) {
   change.commit();
 }
 
-// Makes dictionary 2 current with its word list, as a double click on it does, but without saving
+// Makes dictionary 3 current with its word list, as a double click on it does, but without saving
 // the lists shown before (a change of its own).
-void open_second_dictionary(TfMain& m) {
+void open_bird_dictionary(TfMain& m) {
   m.uw_list_num = 0;
-  m.lb_dic_name->SetItemIndex(1);
+  m.lb_dic_name->SetItemIndex(2);
   m.lb_dic_nameClick(nullptr);
   s_word_list_follow(m);
+}
+
+// The pair editor's "新規登録" for a pair, the questions about identical pairs answered Yes.
+std::function<void(TfMain&, ScriptedDialogs&)> registering(const UnicodeString& russian, const UnicodeString& rik,
+                                                           const UnicodeString& rik2, const UnicodeString& pos,
+                                                           const UnicodeString& japanese, const UnicodeString& reading) {
+  return [=](TfMain& m, ScriptedDialogs& d) {
+    d.AnswerButton(IDYES);
+    m.e_new_word_ru->SetText(russian);
+    m.e_rik->SetText(rik);
+    m.e_rik2->SetText(rik2);
+    m.cb_hin->SetText(pos);
+    m.e_new_word_jp->SetText(japanese);
+    m.e_new_word_yomi->SetText(reading);
+    m.b_word_reg->Click();
+  };
 }
 
 // clang-format off
@@ -150,10 +175,14 @@ const Operation kOperations[] = {
   {"creating a dictionary", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); d.AnswerText(u"Поездки"); m.b_dic_add->Click(); }},
   {"renaming a dictionary", [](TfMain& m, ScriptedDialogs& d) { d.AnswerText(u"Работа"); m.b_dic_edit->Click(); }},
   {"changing pairs",        change_pairs},
+  {"registering a new word",                    registering(u"собака", u"4", u"0", u"-----", u"犬", u"いぬ")},
+  {"registering a new phrase",                  registering(u"Да, конечно", u"2", u"8", u"-----", u"はい", u"はい")},
+  {"registering a pair another dictionary has", registering(u"стол", u"3", u"0", u"男性名詞", u"卓", u"たく")},
+  {"registering a built-in pair",               registering(u"стол", u"3", u"0", u"男性名詞", u"机", u"つくえ")},
   {"deleting a pair",       [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_word_del->Click(); },
-                            [](TfMain& m) { open_second_dictionary(m); m.lb_user_word->SetItemIndex(1); }},
+                            [](TfMain& m) { open_bird_dictionary(m); m.lb_user_word->SetItemIndex(1); }},
   {"deleting a dictionary of 3 pairs", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_dic_del->Click(); },
-                            open_second_dictionary},
+                            open_bird_dictionary},
   {"clearing all dictionaries", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_ud_reset->Click(); }},
 };
 // clang-format on
@@ -281,6 +310,7 @@ TEST_F(KillTest, AFailedWriteUndoesTheOperationOrIsFinishedOnce) {
         const size_t told = failed.text.find(" cannot be written.");
         EXPECT_NE(told, std::string::npos) << failed.text;
         EXPECT_EQ(failed.text.find("cannot", told + 2), std::string::npos) << failed.text;
+        EXPECT_EQ(failed.text.find("has completed"), std::string::npos) << failed.text;  // no success told
       } else {
         // The commit record was written: the change stands, and the step that failed is taken again.
         EXPECT_EQ(folder_difference(snapshot_folder(voice()), after), "");
