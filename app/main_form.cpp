@@ -127,6 +127,7 @@ void TfMain::bind_events() {
   b_word_cancel->OnClick = click(&TfMain::b_word_cancelClick);
   b_ud_reset->OnClick = click(&TfMain::b_ud_resetClick);
   b_word_reg->OnClick = click(&TfMain::b_word_regClick);
+  b_word_save->OnClick = click(&TfMain::b_word_saveClick);
 
   // Message and maintenance pages.
   b_cancel->OnClick = click(&TfMain::b_cancelClick);

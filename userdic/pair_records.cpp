@@ -1,11 +1,14 @@
 #include "userdic/pair_records.h"
 
+#include <vector>
+
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_slots.h"
 #include "store/index_table.h"
+#include "store/keys.h"
 #include "store/records.h"
 #include "store/string_prims.h"
 #include "store/text_codes.h"
@@ -27,6 +30,12 @@ PairKey pair_key(TfMain& m, const UnicodeString& line) {
 
 UnicodeString pair_key_line(TfMain& m, const PairKey& key) {
   return f_itoa_pad(m, key.i_mid, 9) + f_itoa_pad(m, key.s_r2j, 3);
+}
+
+std::string translation_key(TfMain& m, const UnicodeString& shown) {
+  std::vector<uint8_t> bytes(2 * shown.size() + 1);
+  const int length = key_encode_shift(m, shown, bytes.data());
+  return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(length));
 }
 
 PairRecord read_pair_record(TfMain& m, DataHandle data, int32_t address) {

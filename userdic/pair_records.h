@@ -36,6 +36,10 @@ PairKey pair_key(TfMain& m, const UnicodeString& line);
 // The word-list key of a pair: "016777217001".
 UnicodeString pair_key_line(TfMain& m, const PairKey& key);
 
+// The key a pair record stores for the translation as shown ("【<field>】" first when it has one):
+// its two-byte codes (key_encode_shift).
+std::string translation_key(TfMain& m, const UnicodeString& shown);
+
 // A pair record as read.
 struct PairRecord {
   bool found = false;

@@ -53,12 +53,6 @@ int32_t stored_note(TfMain& m, const UnicodeString& text) {
   return id > 0 ? id : kUnknownNote;
 }
 
-std::string translation_key(TfMain& m, const UnicodeString& shown) {
-  std::vector<uint8_t> bytes(2 * shown.size() + 1);
-  const int length = key_encode_shift(m, shown, bytes.data());
-  return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(length));
-}
-
 // ---- the duplicate scan ----------------------------------------------------------------------
 
 enum class Found { none, here_in_user, other_user, here_built_in, built_in, failed };

@@ -570,15 +570,19 @@ void describe_table(const Files& files, const UserFileEntry& e, std::string& out
   const Table t = table_of(files, e.base, e.width);
   const AddressIndex* x = address_index_of(e.base);
   const std::string* data = x == nullptr ? nullptr : file_of(files, file_name(x->data));
+  // Entries that differ only in their addresses are ordered by them: once resolved, they are sorted.
+  std::vector<std::string> lines;
   for (uint32_t k = 0; k < t.count; ++k) {
     const std::string record = t.at(k);
     if (x == nullptr || data == nullptr) {
-      out += "  " + hex(record) + "\n";
+      lines.push_back("  " + hex(record) + "\n");
       continue;
     }
     const auto at = static_cast<size_t>(x->address_at);
-    out += "  " + hex(record.substr(0, at)) + " -> " + addressed_record(*x, *data, be_at(record, at, 4)) + "\n";
+    lines.push_back("  " + hex(record.substr(0, at)) + " -> " + addressed_record(*x, *data, be_at(record, at, 4)) + "\n");
   }
+  if (x != nullptr) std::sort(lines.begin(), lines.end());
+  for (const std::string& line : lines) out += line;
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ udic_fixture::UserDictionaries kill_model(int32_t stol) {
   const int32_t tori = u.add_japanese(u"鳥", u"とり");
   const int32_t tsubasa = u.add_japanese(u"翼", u"つばさ");
   const int32_t night = u.add_note(u"ночью");
-  const int32_t ptitsa = u.add_word({.text = u"птица", .rik = 2});
+  const int32_t ptitsa = u.add_word({.text = u"птица", .rik = 3});
   const int32_t sova = u.add_word({.text = u"сова", .rik = 2, .note = night});
-  const int32_t blue_bird = u.add_phrase({.words = {{.text = u"синяя", .rik = 2}, {.text = u"птица", .rik = 2}}});
+  const int32_t blue_bird = u.add_phrase({.words = {{.text = u"синяя", .rik = 2}, {.text = u"птица", .rik = 3}}});
   u.add_pair(3, {.i_mid = ptitsa, .i_mid_jp = tori, .translation = u"鳥", .row = u"птица / 鳥 [とり]"});
   u.add_pair(3, {.i_mid = sova, .i_mid_jp = tori, .i_dsc = night, .translation = u"鳥", .row = u"сова / 鳥 [とり]"});
   u.add_pair(3, {.i_mid = blue_bird, .i_mid_jp = tsubasa, .translation = u"翼", .row = u"синяя птица / 翼 [つばさ]"});

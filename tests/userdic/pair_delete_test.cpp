@@ -59,14 +59,14 @@ class PairDeleteTest : public BuiltUserDicTest {
     const int32_t tori = u.add_japanese(u"鳥", u"とり");
     const int32_t often = u.add_note(u"よく使う");
     const int32_t old = u.add_note(u"古い");
-    const int32_t ptitsa = u.add_word({.text = u"птица", .rik = 2, .pos = 4});
+    const int32_t ptitsa = u.add_word({.text = u"птица", .rik = 3, .pos = 4});
     // A user word whose text the built-in store holds (stressed otherwise than the built-in стол).
     const int32_t stol2 = u.add_word({.text = u"стол", .rik = 2, .pos = 1, .text_id = stol_text_});
     const int32_t yolka = u.add_word({.text = u"елка", .rik = 101, .note = old});  // ёлка, stressed on its ё
     // A word with a note whose two translations have none.
     const int32_t moskva = u.add_word({.text = u"Москва", .rik = 6, .note = often});
     const int32_t big_table = u.add_phrase({.words = {{.text = u"большой", .rik = 6}, {.text = u"стол", .text_id = stol_text_}}});
-    const int32_t blue_bird = u.add_phrase({.words = {{.text = u"синяя", .rik = 2}, {.text = u"птица", .rik = 2}}});
+    const int32_t blue_bird = u.add_phrase({.words = {{.text = u"синяя", .rik = 2}, {.text = u"птица", .rik = 3}}});
     const std::vector<Listing> all = {
         // The first pair record of du03_0 stands where the built-in pair's stands in d03_0.
         {1, {.i_mid = stol_, .s_r2j = 2, .i_mid_jp = tsukue_, .translation = u"机", .row = u"стол / 机 [つくえ]",

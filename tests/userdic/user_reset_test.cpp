@@ -41,7 +41,7 @@ class UserResetTest : public BuiltUserDicTest {
     }
     const int32_t tori = u.add_japanese(u"鳥", u"とり");
     const int32_t note = u.add_note(u"森で");
-    const int32_t ptitsa = u.add_word({.text = u"птица", .rik = 2});
+    const int32_t ptitsa = u.add_word({.text = u"птица", .rik = 3});
     const int32_t sova = u.add_word({.text = u"сова", .rik = 2, .note = note});
     const udic_fixture::PairSpec shared = {.i_mid = ptitsa, .i_mid_jp = tori, .translation = u"鳥", .row = u"птица / 鳥 [とり]"};
     if (has(1)) {
