@@ -63,6 +63,14 @@ udic_fixture::UserDictionaries kill_model(int32_t stol) {
   return u;
 }
 
+// One scripted operation: what it asks the dialogs to answer, and what it does. `prepare`, when
+// given, brings the pages to where the operation starts (it writes nothing).
+struct Operation {
+  const char* name;
+  std::function<void(TfMain&, ScriptedDialogs&)> run;
+  std::function<void(TfMain&)> prepare = {};
+};
+
 class KillTest : public BuiltUserDicTest {
  protected:
   void SetUp() override {
@@ -84,15 +92,15 @@ class KillTest : public BuiltUserDicTest {
     set_write_point_hook({});
     BuiltUserDicTest::TearDown();
   }
-  int32_t stol_ = 0;
-};
+  // Brings the pages to where the operation starts. The user files it opened are closed again: a
+  // handle this process kept would be the children's too, on a file that restoring replaces.
+  void prepare(const Operation& op) {
+    op.prepare(m());
+    close_store_files(m());
+    fx_->open(m());
+  }
 
-// One scripted operation: what it asks the dialogs to answer, and what it does. `prepare`, when
-// given, brings the pages to where the operation starts (it writes nothing).
-struct Operation {
-  const char* name;
-  std::function<void(TfMain&, ScriptedDialogs&)> run;
-  std::function<void(TfMain&)> prepare = {};
+  int32_t stol_ = 0;
 };
 
 // A pair change as registration and deletion make them, in one transaction: a new Russian text in
@@ -183,6 +191,15 @@ const Operation kOperations[] = {
                             [](TfMain& m) { open_bird_dictionary(m); m.lb_user_word->SetItemIndex(1); }},
   {"deleting a dictionary of 3 pairs", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_dic_del->Click(); },
                             open_bird_dictionary},
+  {"overwriting a pair",    [](TfMain& m, ScriptedDialogs&) { m.b_word_save->Click(); },
+                            [](TfMain& m) {
+                              open_bird_dictionary(m);
+                              m.lb_user_word->SetItemIndex(1);
+                              m.b_word_edit->Click();
+                              m.e_new_word_jp->SetText(u"梟");
+                              m.e_new_word_yomi->SetText(u"ふくろう");
+                              m.Memo5->SetText(u"");
+                            }},
   {"clearing all dictionaries", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_ud_reset->Click(); }},
 };
 // clang-format on
@@ -238,7 +255,7 @@ std::string page_lists(TfMain& m) {
 TEST_F(KillTest, AKillAtAnyWriteLeavesTheFilesBeforeOrAfter) {
   for (const Operation& op : kOperations) {
     SCOPED_TRACE(op.name);
-    if (op.prepare) op.prepare(m());
+    if (op.prepare) prepare(op);
     const FolderBytes before = snapshot_folder(voice());
     const ChildReport clean = in_child([&] {
       std::string kinds;
@@ -278,7 +295,7 @@ TEST_F(KillTest, AKillAtAnyWriteLeavesTheFilesBeforeOrAfter) {
 TEST_F(KillTest, AFailedWriteUndoesTheOperationOrIsFinishedOnce) {
   for (const Operation& op : kOperations) {
     SCOPED_TRACE(op.name);
-    if (op.prepare) op.prepare(m());
+    if (op.prepare) prepare(op);
     const FolderBytes before = snapshot_folder(voice());
     const std::string pages_before = page_lists(m());
     std::string kinds;
