@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr char kMagic[] = "VUDJRNL1";
+constexpr char kMagic[] = "VUDJRNL2";
+constexpr char kMagicFirst[] = "VUDJRNL1";  // the first journals, whose entries have the byte-wise check
 constexpr size_t kMagicBytes = 8;
 constexpr const char* kJournalName = "du_undo.jnl";
 constexpr const char* kTempSuffix = ".tmp";
@@ -31,10 +32,29 @@ constexpr size_t kEntryFrame = 1 + 4 + 4;  // type, length, check
 
 enum Type : char { kSize = 'S', kBefore = 'B', kTemporary = 'T', kCommit = 'C' };
 
-uint32_t fnv1a(const char* p, size_t n, uint32_t h = 2166136261u) {
+// The check of an entry of the first journals: FNV-1a over its bytes.
+uint32_t fnv1a(const char* p, size_t n) {
+  uint32_t h = 2166136261u;
   for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<uint8_t>(p[i])) * 16777619u;
   return h;
 }
+
+// The check of an entry: FNV-1a over 8-byte words (taken little end first), then over the last
+// bytes one by one, folded to 32 bits. It finds a cut or damaged entry as the byte-wise check does,
+// and runs over the old bytes that a change keeps (whole table tails) several times faster.
+uint32_t word_check(const char* p, size_t n) {
+  constexpr uint64_t kPrime = 1099511628211ull;
+  uint64_t h = 14695981039346656037ull;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t word = 0;
+    for (int i = 7; i >= 0; --i) word = (word << 8) | static_cast<uint8_t>(p[i]);
+    h = (h ^ word) * kPrime;
+  }
+  for (; n > 0; ++p, --n) h = (h ^ static_cast<uint8_t>(*p)) * kPrime;
+  return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+using EntryCheck = uint32_t (*)(const char* p, size_t n);
 
 void put_be(std::string& out, uint64_t value, int width) {
   uint8_t bytes[8];
@@ -61,7 +81,7 @@ std::string frame(Type type, const std::string& payload) {
   std::string entry(1, static_cast<char>(type));
   put_be(entry, payload.size(), 4);
   entry += payload;
-  put_be(entry, fnv1a(entry.data(), entry.size()), 4);
+  put_be(entry, word_check(entry.data(), entry.size()), 4);
   return entry;
 }
 
@@ -151,7 +171,7 @@ bool read_entry(char type, Payload in, Record& record) {
 }
 
 // Parses the entries after the magic; a torn or damaged entry ends the record there.
-Record parse(const std::string& bytes) {
+Record parse(const std::string& bytes, EntryCheck entry_check) {
   Record record;
   size_t at = kMagicBytes;
   while (at + kEntryFrame <= bytes.size()) {
@@ -159,7 +179,7 @@ Record parse(const std::string& bytes) {
     const auto length = static_cast<size_t>(get_be(entry + 1, 4));
     if (length > bytes.size() - at - kEntryFrame) break;
     const auto check = static_cast<uint32_t>(get_be(entry + 5 + length, 4));
-    if (fnv1a(entry, 5 + length) != check) break;
+    if (entry_check(entry, 5 + length) != check) break;
     Record next = record;
     if (!read_entry(entry[0], Payload{entry + 5, length}, next)) break;
     record = std::move(next);
@@ -287,7 +307,9 @@ bool recover_dir(const std::string& dir) {
     return false;
   }
   const bool torn_magic = bytes.size() < kMagicBytes && std::memcmp(bytes.data(), kMagic, bytes.size()) == 0;
-  if (!torn_magic && (bytes.size() < kMagicBytes || std::memcmp(bytes.data(), kMagic, kMagicBytes) != 0)) {
+  const bool first_kind = bytes.size() >= kMagicBytes && std::memcmp(bytes.data(), kMagicFirst, kMagicBytes) == 0;
+  if (!torn_magic && !first_kind &&
+      (bytes.size() < kMagicBytes || std::memcmp(bytes.data(), kMagic, kMagicBytes) != 0)) {
     // Not a journal this program wrote: nothing can be undone from it, and it is kept for a look.
     const std::string aside = path + ".damaged";
     if (!rename_file(path, aside)) {
@@ -298,7 +320,7 @@ bool recover_dir(const std::string& dir) {
                 u" is damaged; it was put aside as " + Utf8ToUnicode(aside) + u".");
     return true;
   }
-  const Record record = torn_magic ? Record{} : parse(bytes);
+  const Record record = torn_magic ? Record{} : parse(bytes, first_kind ? fnv1a : word_check);
   const bool put_back = record.committed ? finish_renames(dir, record) : undo(dir, record);
   if (!put_back) return false;
   if (!remove_file(path)) {

@@ -12,12 +12,14 @@
 // kill is dropped.
 //
 // Journal file "du_undo.jnl" in the folder of the user files (<install dir>/voice/):
-//   +0   8         magic "VUDJRNL1"
+//   +0   8         magic "VUDJRNL2" ("VUDJRNL1": a journal of the first kind, read as well)
 //   then entries, each:
 //   +0   1         type
 //   +1   4         payload length n
 //   +5   n         payload
-//   +5+n 4         check: FNV-1a of type, length and payload
+//   +5+n 4         check of type, length and payload: FNV-1a over 8-byte words (little end
+//                  first) and then the last bytes, folded to 32 bits (FNV-1a over the bytes in a
+//                  journal of the first kind)
 // Payloads (names are plain file names inside the journal's folder, with a 1-byte length):
 //   'S' size      name, size 8 (-1: the file did not exist)   the file's size at its first change
 //   'B' before    name, offset 8, the old bytes               bytes below that size, before a change

@@ -257,6 +257,7 @@ void s_word_del(TfMain& m, int ask) {
     return;
   }
   UserDicChange change(m, kRoutine);
+  const UserTablesOpen tables(m);
   const PairKey key = pair_key(m, keys[i]);
   rows.Delete(i);
   keys.Delete(i);

@@ -320,10 +320,14 @@ void s_word_save(TfMain& m) {
   bool done = false;
   {
     UserDicChange change(m, kRoutine);
-    const std::set<UnicodeString> before = listed_keys(m);
-    const bool kept_for_others = scan.old_address < 0 || listed_elsewhere(m, old.key);
-    const bool changed = kept_for_others ? overwrite_as_new(m, old) : overwrite_in_place(m, pair, old, side, scan.old_address);
-    if (kept_for_others) saved = new_key(m, before);
+    bool changed = false;
+    if (scan.old_address >= 0 && !listed_elsewhere(m, old.key)) {
+      changed = overwrite_in_place(m, pair, old, side, scan.old_address);
+    } else {
+      const std::set<UnicodeString> before = listed_keys(m);
+      changed = overwrite_as_new(m, old);
+      saved = new_key(m, before);
+    }
     done = changed && s_dic_row_upd(m) && change.commit();
   }
   if (done) show_saved(m, saved);

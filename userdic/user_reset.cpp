@@ -136,6 +136,7 @@ void delete_dictionary(TfMain& m, int selected) {
   const int rows = m.lb_dic_name->Count();
   const int32_t number = dic_row_number(m, m.lb_dic_num->Items()[selected]);
   UserDicChange change(m, kRoutine);
+  const UserTablesOpen tables(m);
   s_udic_on(m, 1);
   m.ud_num = number;
   bool ok = s_word_list_follow(m) && delete_all_pairs(m) && remove_word_list_files(m, kRoutine, number);
@@ -172,7 +173,11 @@ bool s_file_reset0(TfMain& m, const std::string& path, int header) {
     report_user_file_failure(kRoutine, path, u"be opened");
     return false;
   }
-  const bool ok = store_truncate(file, 0) && (header == 0 || (store_seek(file, 0) && f_put_be(m, 0, header, file) == 1));
+  // A file in its empty form already is left as it is (a group whose main index stays empty is
+  // reset again at every deletion).
+  const bool empty = store_size(file) == header && be_read_at(file, 0, header == 0 ? 1 : header) == 0;
+  const bool ok = empty || (store_truncate(file, 0) &&
+                            (header == 0 || (store_seek(file, 0) && f_put_be(m, 0, header, file) == 1)));
   if (kept == nullptr) store_close(file);
   if (slot >= 0 && user_file_entry(slot).main_twin >= 0) slot_to_builtin(m, user_file_entry(slot).main_twin);
   if (!ok) report_user_file_failure(kRoutine, path, u"be written");

@@ -182,6 +182,23 @@ TEST_F(UserJournalTest, ACommitWhoseRenamesFailIsFinishedByTheNextRecovery) {
   EXPECT_EQ(folder_difference(snapshot_folder(voice()), after_change()), "");
 }
 
+// A journal that a program of the first kind left (entries checked byte by byte) is still undone.
+TEST_F(UserJournalTest, AJournalOfTheFirstKindIsUndone) {
+  auto fnv1a = [](const Bytes& bytes) {
+    uint32_t h = 2166136261u;
+    for (char c : bytes) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    return h;
+  };
+  const Bytes name = "du1_0rr.mp3";
+  const Bytes entry = "S" + be(static_cast<uint32_t>(1 + name.size() + 8), 4) + static_cast<char>(name.size()) + name +
+                      be(0, 4) + be(60, 4);
+  write_file(user_journal_path(m), "VUDJRNL1" + entry + be(fnv1a(entry), 4));
+  EXPECT_TRUE(user_journal_recover(m));
+  EXPECT_EQ(::read_file(path_of("du1_0")).size(), 60u);
+  EXPECT_FALSE(file_exists(user_journal_path(m)));
+  EXPECT_TRUE(TestDialogs()->ShownTexts().empty());
+}
+
 TEST_F(UserJournalTest, StagingAListTakesItsRemovalBack) {
   {
     UserTransaction tx(m, u"test");

@@ -423,4 +423,23 @@ UserDictionaries generated_pairs(int32_t number, int n) {
   return u;
 }
 
+UnicodeString generated_word(int k) {
+  UnicodeString word = u"с";
+  for (; k > 0; k /= 30) word += static_cast<char16_t>(u'а' + k % 30);
+  return word;
+}
+
+UserDictionaries generated_user_pairs(int32_t number, int n) {
+  UserDictionaries u;
+  u.add_dictionary(number, u"generated " + IntToStr(number));
+  for (int k = 1; k <= n; ++k) {
+    const UnicodeString word = generated_word(k);
+    const UnicodeString translation = u"訳" + IntToStr(k);
+    const int32_t jp = u.add_japanese(translation, u"やく");
+    u.add_pair(number, {.i_mid = u.add_word({.text = word}), .i_mid_jp = jp, .translation = translation,
+                        .row = word + u" / " + translation + u" [やく]"});
+  }
+  return u;
+}
+
 }  // namespace udic_fixture

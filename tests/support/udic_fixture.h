@@ -118,4 +118,11 @@ class UserDictionaries {
 // Japanese word k, rows "слово<k> / 訳<k> [やく]".
 UserDictionaries generated_pairs(int32_t number, int n);
 
+// A Russian word of letters alone for every k: "с" and the letters of k in base 30.
+UnicodeString generated_word(int k);
+
+// Dictionary `number` holding n pairs whose every part is the user's own: user word k
+// (generated_word(k)) translated by user Japanese word 訳<k> [やく], rows "<word> / 訳<k> [やく]".
+UserDictionaries generated_user_pairs(int32_t number, int n);
+
 }  // namespace udic_fixture
