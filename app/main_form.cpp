@@ -107,6 +107,10 @@ void TfMain::bind_events() {
   rbUserDic0->OnClick = click(&TfMain::rbUserDic0Click);
   rbUserDic1->OnClick = click(&TfMain::rbUserDic1Click);
 
+  // Export and import of user dictionaries.
+  b_dic_export->OnClick = click(&TfMain::b_dic_exportClick);
+  b_dic_import->OnClick = click(&TfMain::b_dic_importClick);
+
   // Message and maintenance pages.
   b_cancel->OnClick = click(&TfMain::b_cancelClick);
   Button1->OnClick = click(&TfMain::Button1Click);

@@ -73,6 +73,16 @@ Tf_export::Tf_export(TComponent* Owner) : TForm(Owner, u"f_export") {
 
   b_file = place<TButton>(this, this, u"b_file", 4, 318, 200, 26, u"インポート用ファイル出力");
   b_close = place<TButton>(this, this, u"b_close", 230, 340, 89, 26, u"終了");
+
+  auto click = [this](void (Tf_export::*handler)(TObject*)) {
+    return [this, handler](TObject* sender) { (this->*handler)(sender); };
+  };
+  OnActivate = click(&Tf_export::FormActivate);
+  b_rtf_ru->OnClick = click(&Tf_export::b_rtf_ruClick);
+  b_rtf_jp->OnClick = click(&Tf_export::b_rtf_jpClick);
+  b_list->OnClick = click(&Tf_export::b_listClick);
+  b_file->OnClick = click(&Tf_export::b_fileClick);
+  b_close->OnClick = click(&Tf_export::b_closeClick);
 }
 
 Tf_export::~Tf_export() { DestroyComponents(); }

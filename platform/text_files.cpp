@@ -127,9 +127,15 @@ TEncoding TStrings::LoadFromFileAsWritten(const std::string& path, const std::st
 }
 
 void TStrings::SaveToFile(const std::string& path, const TEncoding& encoding) const {
-  std::string bytes = encode_file(Text(), encoding);
+  SaveBytesToFile(path, encode_file(Text(), encoding));
+}
+
+void SaveBytesToFile(const std::string& path, std::string_view bytes) {
+  // The bytes go to a temporary file beside the old one, which is synced and renamed over it only
+  // when every byte was written: a failure at any point leaves the old file as it was.
   QSaveFile file(q_path(path));
-  if (!file.open(QIODevice::WriteOnly)) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  if (!file.commit()) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+  if (!written) file.cancelWriting();
+  if (!file.commit() || !written) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
 }
