@@ -1,0 +1,81 @@
+#include "tests/exchange/exchange_fixture.h"
+
+#include "app/main_form.h"
+#include "app/small_windows.h"
+#include "exchange/export_form.h"
+#include "platform/forms.h"
+#include "platform/registry.h"
+
+using dictbuild::JpHeadword;
+using dictbuild::PhrasePart;
+using dictbuild::RuHeadword;
+using dictbuild::RuPhrase;
+using dictbuild::Translation;
+using dictbuild::UserPair;
+
+ExchangeBuiltins::ExchangeBuiltins() {
+  dom = d.add(RuHeadword{.text = u"до'м", .pos = 1});
+  ie = d.add(JpHeadword{.written = u"家", .reading = u"いえ"});
+  d.add(Translation{.ru = dom, .jp = ie, .text = u"家"});
+}
+
+dictbuild::UserDictionary sample_user_dictionary(const ExchangeBuiltins& b) {
+  dictbuild::UserDictionary d{.number = 1};
+  d.russian.words.push_back(RuHeadword{.text = u"Ко'шка", .pos = 4, .note = u"猫の説明"});  // 0x1000001
+  d.russian.words.push_back(RuHeadword{.text = u"ё'ж", .pos = 1});                          // 0x1000002
+  d.russian.phrases.push_back(RuPhrase{.parts = {PhrasePart{u"се'рая"}, PhrasePart{u","}, PhrasePart{u"ко'шка"}}});
+  d.pairs = {
+      UserPair{.ru = 0x1000001, .written = u"猫", .reading = u"ねこ", .note = u"動物"},
+      UserPair{.ru = 0x1000002, .written = u"針鼠", .reading = u"はりねずみ", .translation = u"【建築】針鼠",
+               .note = u"動物", .field = 5},
+      UserPair{.ru = 0x2000001, .written = u"猫", .reading = u"ねこ", .translation = u"灰色の猫"},
+      UserPair{.ru = b.dom, .s_r2j = 2, .written = u"言語", .reading = u"げんご"},
+      UserPair{.ru = 0x1000001, .s_r2j = 2, .builtin_jp = b.ie, .translation = u"家"},
+  };
+  return d;
+}
+
+UnicodeString dic_row(int32_t number, const UnicodeString& flag, const UnicodeString& stamp, const UnicodeString& id,
+                      int32_t count, const UnicodeString& owner) {
+  const UnicodeString n = u"   " + IntToStr(number);
+  const UnicodeString c = IntToStr(count);
+  const UnicodeString l = u"  " + IntToStr(static_cast<int64_t>(owner.size()));
+  return n.substr(n.size() - 3) + flag + stamp + id + IntToStr(static_cast<int64_t>(c.size())) + c +
+         l.substr(l.size() - 2) + owner;
+}
+
+ExchangeTest::ExchangeTest() : install_(builtins_.d), settings_(install_.dir() + "/settings.ini") {
+  window_ = std::make_unique<MainWindowFixture>(settings_);
+  window_->SetInstallDir(install_.dir());
+}
+
+ExchangeTest::~ExchangeTest() {
+  delete f_export;
+  f_export = nullptr;
+  delete f_progress;
+  f_progress = nullptr;
+  window_.reset();
+}
+
+void ExchangeTest::write_user(const dictbuild::UserDictionary& d) { dictbuild::write_user_files(d, install_.voice_dir()); }
+
+void ExchangeTest::set_version(const UnicodeString& version) { TRegIniFile().WriteString(u"2.0", u"VERSION", version); }
+
+void ExchangeTest::start() {
+  window_->Start();
+  f_export = new Tf_export(nullptr);
+  f_progress = new Tf_progress(nullptr);
+}
+
+TfMain& ExchangeTest::m() { return window_->m(); }
+
+void ExchangeTest::select_for_export(const UnicodeString& name, const UnicodeString& row) {
+  f_export->l_dic_name->SetCaption(name);
+  f_export->l_dic_num->SetCaption(row);
+}
+
+void ExchangeTest::export_vud(const std::string& path) {
+  dialogs().AnswerButton(IDYES);
+  dialogs().AnswerFile(Utf8ToUnicode(path));
+  f_export->b_file->Click();
+}
