@@ -201,6 +201,8 @@ void s_ui_lang(TfMain& m) {
   }
   m.b_detail->SetCaption(m.cap_detail);
   m.ts_phrase->SetCaption(m.cap_phrase);
+  m.b_impf_word->SetCaption(m.*m.impf_word_caption);
+  m.b_tan_gen->SetCaption(m.cap_tan_gen);
 }
 
 void TfMain::rbDispMode0Click(TObject*) {

@@ -67,6 +67,12 @@ void TfMain::bind_events() {
   b_AssistSelect->OnClick = click(&TfMain::b_AssistSelectClick);
   b_voice->OnClick = click(&TfMain::b_voiceClick);
   b_sep->OnClick = click(&TfMain::b_sepClick);
+  lbWordSelect->OnClick = click(&TfMain::lbWordSelectClick);
+  lbWordTrans->OnClick = click(&TfMain::lbWordTransClick);
+  lbWordPhrase->OnClick = click(&TfMain::lbWordPhraseClick);
+  b_impf_word->OnClick = click(&TfMain::b_impf_wordClick);
+  b_tan_gen->OnClick = click(&TfMain::b_tan_genClick);
+  b_detail->OnClick = click(&TfMain::b_detailClick);
 
   // Result page.
   bNumDisp->OnClick = click(&TfMain::bNumDispClick);
@@ -106,6 +112,17 @@ void TfMain::bind_events() {
   TrackBar2->OnChange = click(&TfMain::TrackBar2Change);
   rbUserDic0->OnClick = click(&TfMain::rbUserDic0Click);
   rbUserDic1->OnClick = click(&TfMain::rbUserDic1Click);
+  b_dic_add->OnClick = click(&TfMain::b_dic_addClick);
+  b_dic_edit->OnClick = click(&TfMain::b_dic_editClick);
+  lb_dic_name->OnClick = click(&TfMain::lb_dic_nameClick);
+  lb_dic_name->OnDblClick = click(&TfMain::lb_dic_nameDblClick);
+  PageControl1->OnChange = click(&TfMain::PageControl1Change);
+  b_dic_sort_r->OnClick = click(&TfMain::b_dic_sort_rClick);
+  b_dic_sort_j->OnClick = click(&TfMain::b_dic_sort_jClick);
+  b_word_add->OnClick = click(&TfMain::b_word_addClick);
+  b_word_edit->OnClick = click(&TfMain::b_word_editClick);
+  lb_user_word->OnDblClick = click(&TfMain::lb_user_wordDblClick);
+  b_word_cancel->OnClick = click(&TfMain::b_word_cancelClick);
 
   // Export and import of user dictionaries.
   b_dic_export->OnClick = click(&TfMain::b_dic_exportClick);
@@ -116,6 +133,7 @@ void TfMain::bind_events() {
   Button1->OnClick = click(&TfMain::Button1Click);
   b_clear_memo2->OnClick = click(&TfMain::b_clear_memo2Click);
   lb_dic_num->OnClick = click(&TfMain::lb_dic_numClick);
+  b_mnt_user_word_chk->OnClick = click(&TfMain::b_mnt_user_word_chkClick);
   b_disp->OnClick = click(&TfMain::b_dispClick);
   lbDB->OnClick = click(&TfMain::lbDBClick);
 }

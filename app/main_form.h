@@ -21,6 +21,7 @@
 #include "search/search_state.h"
 #include "store/pos_codes_state.h"
 #include "store/store_state.h"
+#include "userdic/userdic_state.h"
 #include "view/view_state.h"
 
 class TfMain : public TForm,
@@ -32,7 +33,8 @@ class TfMain : public TForm,
                public ViewState,
                public PosCodesState,
                public AnalysisState,
-               public NumberState {
+               public NumberState,
+               public UserDicState {
  public:
   explicit TfMain(TComponent* Owner = nullptr);
   ~TfMain() override;
@@ -102,8 +104,6 @@ class TfMain : public TForm,
   TButton* b_AssistSelect = nullptr;
   TPanel* p_btn_list = nullptr;
   TButton* b_detail = nullptr;
-  TButton* b_impf_word = nullptr;
-  TButton* b_tan_gen = nullptr;
   TButton* b_henka = nullptr;
   TButton* b_voice = nullptr;
   TButton* b_sep = nullptr;
@@ -111,6 +111,13 @@ class TfMain : public TForm,
   TPageControl* PageControl3 = nullptr;
   TTabSheet* ts_detail = nullptr;
   TWebBrowser* wbTrans = nullptr;
+  TPanel* p_impf_tan = nullptr;  // the partner rows under the page
+  TPanel* p_tan_gen = nullptr;   // the related-word row
+  TButton* b_tan_gen = nullptr;
+  TRichEdit* re_tan_gen = nullptr;
+  TPanel* p_impf_word = nullptr;  // the aspect-partner row (or the related word when it is alone)
+  TButton* b_impf_word = nullptr;
+  TRichEdit* re_impf_word = nullptr;
   TTabSheet* ts_list = nullptr;
   TListBox* lbWordTrans = nullptr;
   TListBox* lbTrans = nullptr;  // hidden: the id of each translation row
@@ -352,7 +359,27 @@ class TfMain : public TForm,
   TTabSheet* TabSheet5 = nullptr;  // "4. User Dic"
   TListBox* lb_dic_num = nullptr;
   TListBox* lb_user_word_ndx = nullptr;
-  TTabSheet* TabSheet6 = nullptr;  // "5. ユーザ辞書保守画面"
+  TButton* b_mnt_user_word_chk = nullptr;
+  TTabSheet* TabSheet6 = nullptr;  // "5. ユーザ辞書保守画面": the pair as it was opened in the editor
+  TEdit* e_new_word_ru_bak = nullptr;
+  TEdit* e_rik_bak = nullptr;
+  TEdit* e_rik2_bak = nullptr;
+  TComboBox* cb_hin_bak = nullptr;
+  TComboBox* cb_cate_bak = nullptr;
+  TEdit* e_new_word_jp_bak = nullptr;
+  TEdit* e_new_word_yomi_bak = nullptr;
+  TMemo* Memo4_bak = nullptr;
+  TMemo* Memo5_bak = nullptr;
+  TTrackBar* TrackBar2_bak = nullptr;
+  TLabel* li_mid = nullptr;
+  TLabel* ls_r2j = nullptr;
+  TLabel* lsc_hin = nullptr;
+  TLabel* ls_cate = nullptr;
+  TLabel* li_dsc_ru = nullptr;
+  TLabel* li_mid_jp = nullptr;
+  TLabel* li_tanh = nullptr;
+  TLabel* li_tanf = nullptr;
+  TLabel* li_dsc_jp = nullptr;
   TTabSheet* TabSheet7 = nullptr;  // "6. db check"
   TButton* b_disp = nullptr;
   TLabel* l_rec_b = nullptr;
@@ -404,7 +431,29 @@ class TfMain : public TForm,
   void TrackBar2Change(TObject* Sender);
   void AboutVIRELKO1Click(TObject* Sender);
   void b_sepClick(TObject* Sender);
+
+  // User-dictionary pages: the dictionary list, the word list and the pair editor.
   void UserDic1Click(TObject* Sender);
+  void b_dic_addClick(TObject* Sender);
+  void b_dic_editClick(TObject* Sender);
+  void lb_dic_nameClick(TObject* Sender);
+  void lb_dic_nameDblClick(TObject* Sender);
+  void PageControl1Change(TObject* Sender);
+  void b_dic_sort_rClick(TObject* Sender);
+  void b_dic_sort_jClick(TObject* Sender);
+  void b_word_addClick(TObject* Sender);
+  void b_word_editClick(TObject* Sender);
+  void lb_user_wordDblClick(TObject* Sender);
+  void b_word_cancelClick(TObject* Sender);
+  void b_mnt_user_word_chkClick(TObject* Sender);
+
+  // Detail view: result, translation and phrase rows, partner, related-word and full-detail buttons.
+  void lbWordSelectClick(TObject* Sender);
+  void lbWordTransClick(TObject* Sender);
+  void lbWordPhraseClick(TObject* Sender);
+  void b_impf_wordClick(TObject* Sender);
+  void b_tan_genClick(TObject* Sender);
+  void b_detailClick(TObject* Sender);
 
   // Input box, look-ahead, edit commands, history lists.
   void eInputChange(TObject* Sender);
@@ -449,6 +498,7 @@ class TfMain : public TForm,
  private:
   void build_menus();
   void build_search_page();
+  void build_partner_rows();
   void build_result_page();
   void build_history_page();
   void build_settings_pages();
@@ -459,6 +509,7 @@ class TfMain : public TForm,
   void build_user_list_page();
   void build_notice_page();
   void build_maintenance_page();
+  void build_opened_pair_page();
   void bind_events();
 };
 

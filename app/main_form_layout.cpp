@@ -5,6 +5,8 @@
 
 #include "app/control_layout.h"
 #include "app/main_form.h"
+#include "store/field_codes.h"
+#include "view/detail_lists.h"
 
 namespace {
 
@@ -64,6 +66,26 @@ constexpr std::array<const char16_t*, 73> kDumpFiles = {
   u"71. d81_2", u"72. d71b_0", u"73. d71a_2", u"74. d72b_0", u"75. d72a_2",
 };
 // clang-format on
+
+// The parts of speech the pair editor offers, "-----" for none.
+// clang-format off
+constexpr std::array<const char16_t*, 23> kPartOfSpeechChoices = {
+  u"-----", u"男性名詞", u"女性名詞", u"中性名詞", u"複数名詞", u"男・女名詞", u"形容詞", u"不完了体動詞",
+  u"完了体動詞", u"完・不完了体動詞", u"副詞", u"物主代名詞", u"前置詞句", u"接続詞", u"間投詞", u"挿入語",
+  u"助詞", u"述語", u"平叙文", u"疑問文", u"感嘆文", u"従属文", u"命令文",
+};
+// clang-format on
+
+// The subject fields the pair editor offers: "----" for none, then fields 1 to 53 by name.
+constexpr uint8_t kOfferedFields = 53;
+
+void fill_choices(TfMain* form) {
+  for (const char16_t* name : kPartOfSpeechChoices) form->cb_hin->Items().Add(name);
+  form->cb_cate->Items().Add(u"----");
+  for (uint8_t field = 1; field <= kOfferedFields; ++field) form->cb_cate->Items().Add(f_field_name(*form, field));
+  form->cb_hin->SetItemIndex(0);
+  form->cb_cate->SetItemIndex(0);
+}
 
 }  // namespace
 
@@ -143,16 +165,14 @@ void TfMain::build_search_page() {
   hide(lbSelect);
 
   p_btn_list = align<TPanel>(this, ts_find, u"p_btn_list", alTop, 28);
-  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 64, 24, u"詳細全表示");
+  b_detail = place<TButton>(this, p_btn_list, u"b_detail", 2, 2, 110, 24, u"詳細全表示");
   b_detail->SetShowHint(true);
-  b_impf_word = place<TButton>(this, p_btn_list, u"b_impf_word", 67, 2, 62, 24, u"完了体動詞");
-  b_tan_gen = place<TButton>(this, p_btn_list, u"b_tan_gen", 130, 2, 44, 24, u"関連語");
-  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 175, 2, 62, 24, u"変化形");
+  b_henka = place<TButton>(this, p_btn_list, u"b_henka", 114, 2, 78, 24, u"変化形");
   b_henka->SetShowHint(true);
-  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 238, 2, 40, 24, u"音声");
+  b_voice = place<TButton>(this, p_btn_list, u"b_voice", 194, 2, 64, 24, u"音声");
   b_voice->SetShowHint(true);
   b_voice->SetEnabled(false);
-  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 279, 2, 52, 24, u"別窓");
+  b_sep = place<TButton>(this, p_btn_list, u"b_sep", 260, 2, 71, 24, u"別窓");
   b_sep->SetShowHint(true);
   lPrePos = place<TLabel>(this, p_btn_list, u"lPrePos", 0, 0, 10, 10, u"0");
   hide(lPrePos);
@@ -161,6 +181,7 @@ void TfMain::build_search_page() {
   ts_detail = page(this, PageControl3, u"ts_detail", u"詳細翻訳");
   ts_detail->SetShowHint(true);
   wbTrans = align<TWebBrowser>(this, ts_detail, u"wbTrans", alClient);
+  build_partner_rows();
   ts_list = page(this, PageControl3, u"ts_list", u"リスト表示");
   ts_list->SetShowHint(true);
   lbWordTrans = align<TListBox>(this, ts_list, u"lbWordTrans", alClient);
@@ -184,6 +205,37 @@ void TfMain::build_search_page() {
   hide(lbAssistSelect);
   b_AssistSelect = place<TButton>(this, ts_find, u"b_AssistSelect", 232, 32, 20, 20, u"x");
   hide(b_AssistSelect);
+}
+
+// The partner rows under the detail page: the related word above the aspect partner, each a button
+// and a one-line rich-text view of the word. The detail page shows the panel and sets its height.
+void TfMain::build_partner_rows() {
+  p_impf_tan = align<TPanel>(this, ts_detail, u"p_impf_tan", alBottom, 2 * kPartnerRowHeight);
+  p_impf_tan->SetBevelOuter(TBevelCut::bvNone);
+  hide(p_impf_tan);
+  struct Row {
+    TPanel*& panel;
+    TButton*& button;
+    TRichEdit*& view;
+    const char16_t* names[3];
+    TAlign where;
+    const char16_t* caption;
+  };
+  const Row rows[] = {
+      {p_tan_gen, b_tan_gen, re_tan_gen, {u"p_tan_gen", u"b_tan_gen", u"re_tan_gen"}, alTop, u"関連語"},
+      {p_impf_word, b_impf_word, re_impf_word, {u"p_impf_word", u"b_impf_word", u"re_impf_word"}, alBottom,
+       u"不完了体動詞"},
+  };
+  for (const Row& row : rows) {
+    row.panel = align<TPanel>(this, p_impf_tan, row.names[0], row.where, kPartnerRowHeight);
+    row.panel->SetBevelOuter(TBevelCut::bvNone);
+    row.button = align<TButton>(this, row.panel, row.names[1], alLeft, 84);
+    row.button->SetCaption(row.caption);
+    row.view = align<TRichEdit>(this, row.panel, row.names[2], alClient);
+    row.view->SetReadOnly(true);
+    row.view->SetWordWrap(false);
+    row.view->SetScrollBars(TMemo::TScrollStyle::ssNone);
+  }
 }
 
 void TfMain::build_result_page() {
@@ -441,6 +493,7 @@ void TfMain::build_user_entry_page() {
   e_new_word_yomi = place<TEdit>(this, p, u"e_new_word_yomi", 4, 296, 312, 22);
   l_desc_jp = place<TLabel>(this, p, u"l_desc_jp", 4, 322, 220, 16, u"日本語訳の解説");
   Memo5 = place<TMemo>(this, p, u"Memo5", 4, 338, 312, 40);
+  fill_choices(this);
 }
 
 void TfMain::build_user_list_page() {
@@ -539,8 +592,10 @@ void TfMain::build_maintenance_page() {
   TabSheet5 = page(this, PageControl4, u"TabSheet5", u"4. User Dic");
   lb_dic_num = place<TListBox>(this, TabSheet5, u"lb_dic_num", 4, 4, 310, 150);
   lb_user_word_ndx = place<TListBox>(this, TabSheet5, u"lb_user_word_ndx", 4, 158, 310, 120);
+  b_mnt_user_word_chk = place<TButton>(this, TabSheet5, u"b_mnt_user_word_chk", 4, 282, 130, 24, u"ユーザ単語チェック");
 
   TabSheet6 = page(this, PageControl4, u"TabSheet6", u"5. ユーザ辞書保守画面");
+  build_opened_pair_page();
 
   TabSheet7 = page(this, PageControl4, u"TabSheet7", u"6. db check");
   b_disp = place<TButton>(this, TabSheet7, u"b_disp", 4, 4, 76, 24, u"内容表示");
@@ -562,4 +617,60 @@ void TfMain::build_maintenance_page() {
   lbDB = place<TListBox>(this, TabSheet7, u"lbDB", 4, 98, 310, 190);
   for (const char16_t* entry : kDumpFiles) lbDB->Items().Add(entry);
   PageControl4->SetActivePage(TabSheet2);
+}
+
+void TfMain::build_opened_pair_page() {
+  TTabSheet* p = TabSheet6;
+  // A caption left of each copy, named after the control it names.
+  auto caption = [this, p](const char16_t* name, const char16_t* text, int left, int top) {
+    place<TLabel>(this, p, name, left, top + 3, 54, 16, text);
+  };
+  // One row: its caption and the copy of a control, full width.
+  auto copy_row = [this, p, &caption]<class T>(T*& control, const char16_t* name, const char16_t* caption_name,
+                                           const char16_t* text, int top, int height) {
+    caption(caption_name, text, 4, top);
+    control = place<T>(this, p, name, 60, top, 254, height);
+  };
+  copy_row(e_new_word_ru_bak, u"e_new_word_ru_bak", u"l_bak_ru", u"ru", 4, 22);
+  caption(u"l_bak_rik", u"rik", 4, 28);
+  e_rik_bak = place<TEdit>(this, p, u"e_rik_bak", 60, 28, 40, 22);
+  e_rik2_bak = place<TEdit>(this, p, u"e_rik2_bak", 104, 28, 40, 22);
+  TrackBar2_bak = place<TTrackBar>(this, p, u"TrackBar2_bak", 148, 28, 166, 22);
+  TrackBar2_bak->SetMin(0);
+  TrackBar2_bak->SetMax(29);
+  copy_row(cb_hin_bak, u"cb_hin_bak", u"l_bak_hin", u"hin", 52, 22);
+  copy_row(cb_cate_bak, u"cb_cate_bak", u"l_bak_cate", u"cate", 76, 22);
+  copy_row(e_new_word_jp_bak, u"e_new_word_jp_bak", u"l_bak_jp", u"jp", 100, 22);
+  copy_row(e_new_word_yomi_bak, u"e_new_word_yomi_bak", u"l_bak_yomi", u"yomi", 124, 22);
+  copy_row(Memo4_bak, u"Memo4_bak", u"l_bak_memo4", u"Memo4", 148, 36);
+  copy_row(Memo5_bak, u"Memo5_bak", u"l_bak_memo5", u"Memo5", 188, 36);
+
+  // The numbers of the opened pair, two columns of a caption and its value.
+  struct Number {
+    TLabel*& value;
+    const char16_t* name;
+    const char16_t* caption_name;
+    const char16_t* caption;
+  };
+  // clang-format off
+  Number numbers[] = {
+    {li_mid,    u"li_mid",    u"l_bak_mid",    u"i_mid"},
+    {ls_r2j,    u"ls_r2j",    u"l_bak_r2j",    u"s_r2j"},
+    {lsc_hin,   u"lsc_hin",   u"l_bak_c_hin",  u"c_hin"},
+    {ls_cate,   u"ls_cate",   u"l_bak_s_cate", u"cate"},
+    {li_dsc_ru, u"li_dsc_ru", u"l_bak_dsc_ru", u"dsc_ru"},
+    {li_mid_jp, u"li_mid_jp", u"l_bak_mid_jp", u"i_mid_jp"},
+    {li_tanh,   u"li_tanh",   u"l_bak_tanh",   u"tan_h"},
+    {li_tanf,   u"li_tanf",   u"l_bak_tanf",   u"tan_f"},
+    {li_dsc_jp, u"li_dsc_jp", u"l_bak_dsc_jp", u"dsc_jp"},
+  };
+  // clang-format on
+  int row = 0;
+  for (Number& n : numbers) {
+    const int left = row % 2 == 0 ? 4 : 162;
+    const int top = 230 + (row / 2) * 20;
+    caption(n.caption_name, n.caption, left, top - 3);
+    n.value = place<TLabel>(this, p, n.name, left + 56, top, 96, 16, u"0");
+    ++row;
+  }
 }

@@ -4,7 +4,7 @@
 #include "app/settings.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
-#include "store/data_file.h"
+#include "store/file_slots.h"
 #include "tutor/tutor_form.h"
 
 namespace {
@@ -30,10 +30,6 @@ void write_settings_file(TRegIniFile& reg) {
   }
 }
 
-void close_main_files(TfMain& m) {
-  for (DataHandle& handle : m.fp_main) store_close(handle);
-}
-
 }  // namespace
 
 void TfMain::FormClose(TObject*, TCloseAction&) {
@@ -47,6 +43,6 @@ void TfMain::FormClose(TObject*, TCloseAction&) {
   close_tutor();
   settings_write_tutor_size(m, reg);
   write_settings_file(reg);
-  close_main_files(m);
+  close_store_files(m);
   history_save(m);
 }

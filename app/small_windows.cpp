@@ -3,7 +3,9 @@
 #include "app/control_layout.h"
 #include "app/main_form.h"
 #include "app/messages.h"
-#include "view/detail.h"
+#include "view/detail_commands.h"
+#include "view/detail_ru.h"
+#include "view/detail_source.h"
 
 TfVersion* fVersion = nullptr;
 TfWordTrans* fWordTrans = nullptr;
@@ -69,14 +71,7 @@ TfWordTrans::TfWordTrans(TComponent* Owner) : TForm(Owner, u"fWordTrans") {
 
 TfWordTrans::~TfWordTrans() { DestroyComponents(); }
 
-void TfWordTrans::lbWordTransClick(TObject*) {
-  if (lbWordTrans->Count() == 0) return;
-  if (lbWordTrans->Font().Charset() == SHIFTJIS_CHARSET) {
-    detail_html_jp(*fMain, 11);
-  } else {
-    detail_html_ru(*fMain, 11, 0, 1);
-  }
-}
+void TfWordTrans::lbWordTransClick(TObject*) { open_row(*fMain, lbWordTrans, detail_source::kPopupTranslationList); }
 
 TfWordPhrase::TfWordPhrase(TComponent* Owner) : TForm(Owner, u"fWordPhrase") {
   SetCaption(u"Phrase");
@@ -89,7 +84,7 @@ TfWordPhrase::TfWordPhrase(TComponent* Owner) : TForm(Owner, u"fWordPhrase") {
 
 TfWordPhrase::~TfWordPhrase() { DestroyComponents(); }
 
-void TfWordPhrase::lbWordPhraseClick(TObject*) { detail_html_ru(*fMain, 12, 0, 1); }
+void TfWordPhrase::lbWordPhraseClick(TObject*) { detail_html_ru(*fMain, detail_source::kPopupPhraseList, 0, 1); }
 
 Tf_progress::Tf_progress(TComponent* Owner) : TForm(Owner, u"f_progress") {
   SetCaption(u"f_progress");

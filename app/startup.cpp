@@ -11,6 +11,7 @@
 #include "store/be_fields.h"
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
+#include "store/user_journal.h"
 #include "userdic/dic_list.h"
 #include "view/page_head.h"
 #include "view/voice_file.h"
@@ -133,6 +134,9 @@ void TfMain::FormCreate(TObject*) {
   const AnsiString voice = m.install_dir + kVoiceFolder;
   m.path_dc_0 = Utf8ToUnicode(voice + "dc_0rrr.mp3");
   m.path_dc_1 = Utf8ToUnicode(voice + "dc_1rrr.mp3");
+  // A change of the user dictionaries that a crash cut short is undone or finished before anything
+  // reads them.
+  user_journal_recover(m);
   s_dic_list_load(m);
   build_folders(m);
   voice_digits_load(m);

@@ -18,6 +18,10 @@ struct UiState {
   UnicodeString cap_phrase;     // the phrase-list tab ts_phrase
   UnicodeString cap_tan_gen;    // the related-word button b_tan_gen (or b_impf_word in that role)
 
+  // The slot whose label b_impf_word shows: the detail view picks it by the word in that row, and a
+  // change of the display language puts the same role's label on the button again.
+  UnicodeString UiState::*impf_word_caption = &UiState::cap_impf_word;
+
   // 1 once the separate-window button has placed and titled the pop-up lists; they stay where the
   // user moves them after that.
   uint8_t sep_windows_placed = 0;

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "platform/dialogs.h"
-#include "platform/forms.h"
+#include "bench/bench_window.h"
 #include "search/affix_analysis.h"
 #include "search/ending_analysis.h"
 #include "search/jp_deinflection.h"
@@ -45,22 +43,7 @@ dictbuild::Dictionary dictionary() {
   return d;
 }
 
-struct Fixture {
-  dictbuild::FixtureInstallation installation{dictionary()};
-  TfMain* m = nullptr;
-
-  Fixture() {
-    Application->Initialize();
-    SetDialogService(new ScriptedDialogs);
-    m = new TfMain(nullptr);
-    installation.open(*m);  // as start-up opens it
-  }
-};
-
-TfMain& main_window() {
-  static Fixture* f = new Fixture();
-  return *f->m;
-}
+TfMain& main_window() { return bench_window(dictionary); }
 
 void BM_EndingAnalysis(benchmark::State& state, const char16_t* word, int keep_codes) {
   TfMain& m = main_window();

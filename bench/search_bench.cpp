@@ -6,9 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "app/main_form.h"
-#include "platform/dialogs.h"
-#include "platform/forms.h"
+#include "bench/bench_window.h"
 #include "search/kana_to_russian.h"
 #include "search/russian_to_kana.h"
 #include "tools/dictbuild/fixture.h"
@@ -37,32 +35,17 @@ dictbuild::Dictionary generated_dictionary() {
   return d;
 }
 
-struct Fixture {
-  dictbuild::FixtureInstallation installation{generated_dictionary()};
-  TfMain* m = nullptr;
-
-  Fixture() {
-    Application->Initialize();
-    SetDialogService(new ScriptedDialogs);  // a full candidate list must not wait for a click
-    m = new TfMain(nullptr);
-    installation.open(*m);  // as start-up opens it
-  }
-};
-
-Fixture& fixture() {
-  static Fixture* f = new Fixture();
-  return *f;
-}
+TfMain& main_window() { return bench_window(generated_dictionary); }
 
 void BM_Kana2Ru(benchmark::State& state, const char16_t* reading) {
-  TfMain& m = *fixture().m;
+  TfMain& m = main_window();
   for (auto _ : state) benchmark::DoNotOptimize(f_kana2ru(m, reading));
 }
 BENCHMARK_CAPTURE(BM_Kana2Ru, spasibo, u"すぱしーば");
 BENCHMARK_CAPTURE(BM_Kana2Ru, many_spellings, u"シシシ");
 
 void BM_Ru2Kana(benchmark::State& state) {
-  TfMain& m = *fixture().m;
+  TfMain& m = main_window();
   for (auto _ : state) benchmark::DoNotOptimize(f_ru2kana(m, u"здравствуйте, как вы поживаете", 0, 0));
 }
 BENCHMARK(BM_Ru2Kana);

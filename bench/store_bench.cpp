@@ -144,14 +144,18 @@ void BM_KeyFind_Russian_File(benchmark::State& state) {
   }
 }
 
-// A word that the built-in files do not hold, with the user dictionaries in use: the lookup also
-// switches the group's three slots to the (empty) user files and back.
-void BM_KeyFind_Russian_Miss_UserPass(benchmark::State& state) {
+// A word that the built-in files do not hold, with the user dictionaries in use or not: with them the
+// lookup also switches the group's three slots to the (empty) user files, searches them and switches
+// back. The two stand side by side so that the cost of the user pass shows.
+void key_find_miss(benchmark::State& state, uint8_t user_dictionaries) {
   Dictionary& d = dictionary();
-  d.m->ud_use = 1;
+  d.m->ud_use = user_dictionaries;
   for (auto _ : state) benchmark::DoNotOptimize(f_key_find(*d.m, u"щщщщ", 8, 0, 0));
   d.m->ud_use = 0;
 }
+
+void BM_KeyFind_Russian_Miss(benchmark::State& state) { key_find_miss(state, 0); }
+void BM_KeyFind_Russian_Miss_UserPass(benchmark::State& state) { key_find_miss(state, 1); }
 
 void BM_KeyFind_Japanese_File(benchmark::State& state) {
   Dictionary& d = dictionary();
@@ -205,6 +209,7 @@ void BM_NumberIndex_Memory(benchmark::State& state) {
 
 BENCHMARK(BM_KeyFind_Russian_File);
 BENCHMARK(BM_KeyFind_Russian_Memory);
+BENCHMARK(BM_KeyFind_Russian_Miss);
 BENCHMARK(BM_KeyFind_Russian_Miss_UserPass);
 BENCHMARK(BM_KeyFind_Japanese_File);
 BENCHMARK(BM_KeyFind_Japanese_Memory);

@@ -141,6 +141,8 @@ class TStrings : public TObject {
   // Writes the list, each line ended by CR LF. Raises EFOpenError when the file cannot be created
   // or written; the previous file is then left as it was.
   void SaveToFile(const std::string& path, const TEncoding& encoding = TEncoding::Default()) const;
+  // The bytes SaveToFile writes, for a caller that writes the file itself.
+  std::string SaveToBytes(const TEncoding& encoding = TEncoding::Default()) const;
 
   // Updates are batched between these (controls refresh once at the end).
   void BeginUpdate();

@@ -192,8 +192,9 @@ void TMemo::SetWordWrap(bool on) {
 void TMemo::SetScrollBars(TScrollStyle style) {
   bool h = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
   bool v = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
-  text_edit(this)->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-  text_edit(this)->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  // As the platform's memo: a bar that the style does not name is never shown.
+  text_edit(this)->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  text_edit(this)->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 // Positions in a memo count CR LF as two units, as the platform's memo does.

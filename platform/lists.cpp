@@ -1,5 +1,6 @@
 // List boxes and combo boxes.
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -45,6 +46,25 @@ class RowHeightDelegate : public QStyledItemDelegate {
   }
   int height = 0;
 };
+// The list widget of a list box. Taking the focus makes the toolkit's list put its current row on
+// the first row when none is current; the platform's list keeps its row (none), and taking the
+// focus is no click.
+class FocusQuietList : public QListWidget {
+ public:
+  explicit FocusQuietList(TListBox* box) : box_(box) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const int row = currentRow();
+    ControlBridge::Silent(box_, [&] {
+      QListWidget::focusInEvent(e);
+      if (currentRow() != row) setCurrentRow(row);
+    });
+  }
+
+ private:
+  TListBox* box_;
+};
 }  // namespace
 
 class TListBox::ListItems : public TStrings {
@@ -79,7 +99,7 @@ class TListBox::ListItems : public TStrings {
 
 TListBox::TListBox(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name), items_(std::make_unique<ListItems>(this)) {
-  auto* list = new QListWidget;
+  auto* list = new FocusQuietList(this);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setItemDelegate(new RowHeightDelegate(list));
   AttachWidget(list);

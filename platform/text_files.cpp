@@ -112,6 +112,8 @@ void TStrings::LoadFromFile(const std::string& path, const TEncoding& encoding) 
   SetText(text);
 }
 
+std::string TStrings::SaveToBytes(const TEncoding& encoding) const { return encode_file(Text(), encoding); }
+
 TEncoding TStrings::LoadFromFileAsWritten(const std::string& path, const std::string& legacy_code_page) {
   QFile file(q_path(path));
   if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(cannot_open(path));
@@ -132,7 +134,7 @@ TEncoding TStrings::LoadFromFileAsWritten(const std::string& path, const std::st
 }
 
 void TStrings::SaveToFile(const std::string& path, const TEncoding& encoding) const {
-  SaveBytesToFile(path, encode_file(Text(), encoding));
+  SaveBytesToFile(path, SaveToBytes(encoding));
 }
 
 namespace {

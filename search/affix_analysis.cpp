@@ -19,7 +19,7 @@
 #include "store/records.h"
 #include "store/text_codes.h"
 #include "store/word_key_lookup.h"
-#include "view/detail.h"
+#include "view/detail_ru.h"
 #include "view/html_escape.h"
 #include "view/word_restore.h"
 

@@ -3,7 +3,7 @@
 #include "app/main_form.h"
 #include "search/find.h"
 #include "search/input_check.h"
-#include "search/line_breaks.h"
+#include "userdic/text_time.h"
 
 // Line breaks of the clipboard text put side by side in the one-line input.
 constexpr int kMaxBreaksJoined = 100;

@@ -4,12 +4,9 @@
 #include "app/main_form.h"
 #include "search/find.h"
 #include "search/kana_to_russian.h"
-#include "search/line_breaks.h"
+#include "userdic/text_time.h"
 
 namespace {
-
-// Line breaks taken out of a word before it is recorded.
-constexpr int kMaxBreaksCut = 10;
 
 // The list box and the maximum of a history list, nullptr for an unknown list number.
 struct HistoryList {
@@ -52,7 +49,7 @@ void s_history_add(TfMain& m, const UnicodeString& word, int list) {
   if (m.his_rec == 0) return;
   const HistoryList history = history_list(m, list);
   if (history.list == nullptr) return;
-  const UnicodeString text = Trim(replace_line_breaks(m, word, u"", kMaxBreaksCut));
+  const UnicodeString text = Trim(f_del_crlf(m, word));
   const int maximum = history.maximum->Position();
   TStrings& items = history.list->Items();
   bool found = false;

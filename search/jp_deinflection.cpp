@@ -16,7 +16,7 @@
 #include "store/index_table.h"
 #include "store/records.h"
 #include "store/word_key_lookup.h"
-#include "view/detail.h"
+#include "view/detail_jp.h"
 
 namespace {
 

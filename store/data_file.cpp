@@ -1,82 +1,209 @@
 #include "store/data_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include "store/write_points.h"
 
 namespace {
 
-// A read-only data file is read into memory once when it is opened, and every seek and read on its
-// handle is served from that image: the searches make thousands of small seeks and reads, which a
-// runtime stream turns into system calls. The image behaves as the file would: a position may lie
-// past the end, and reading there gives no bytes. Files above this size are read from the stream.
+// A data file is read into memory once when it is opened, and every seek and read on its handle is
+// served from that image: the searches make thousands of small seeks and reads, which a runtime
+// stream turns into system calls. The image behaves as the file would: a position may lie past the
+// end, and reading there gives no bytes. Read-only files above this size are read from the stream.
 constexpr int64_t kImageMaxBytes = int64_t{512} << 20;
 
+// The bytes of one file, shared by every handle open on it, with the file's modification time when
+// the image last matched it (a file changed by another program is read anew when it is opened).
 struct Image {
-  std::unique_ptr<char[]> bytes;
-  int64_t size = 0;
-  int64_t position = 0;
+  std::vector<char> bytes;
+  timespec modified{};
+  int64_t size() const { return static_cast<int64_t>(bytes.size()); }
 };
 
-class Images {
- public:
-  Image* find(DataHandle handle) {
-    // The searches alternate between an index and its data file: two recent handles are kept.
-    for (auto& [h, image] : recent_) {
-      if (h == handle) return image;
-    }
-    auto it = images_.find(handle);
-    Image* image = it == images_.end() ? nullptr : &it->second;
-    recent_[1] = recent_[0];
-    recent_[0] = {handle, image};
-    return image;
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// A file by device and inode: two paths (or two openings of one path) of the same file share its
+// image, and a file removed and made anew under the same name is another file.
+struct FileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileId& other) const { return device == other.device && inode == other.inode; }
+};
+
+struct FileIdHash {
+  size_t operator()(const FileId& id) const {
+    return std::hash<uint64_t>()(static_cast<uint64_t>(id.inode) * 1000003u ^ static_cast<uint64_t>(id.device));
   }
-  void add(DataHandle handle, Image image) {
-    images_[handle] = std::move(image);
+};
+
+// One open handle: its path, whether it may write, where it stands and the image it reads (none for
+// a read-only file too large for memory, which is read from the stream).
+struct OpenFile {
+  std::string path;
+  FileId id;
+  bool writable = false;
+  int64_t position = 0;
+  std::shared_ptr<Image> image;
+};
+
+class OpenFiles {
+ public:
+  OpenFile* find(DataHandle handle) {
+    // The searches alternate between an index and its data file: two recent handles are kept.
+    for (auto& [h, file] : recent_) {
+      if (h == handle) return file;
+    }
+    auto it = open_.find(handle);
+    OpenFile* file = it == open_.end() ? nullptr : &it->second;
+    recent_[1] = recent_[0];
+    recent_[0] = {handle, file};
+    return file;
+  }
+  void add(DataHandle handle, OpenFile file) {
+    if (file.image) images_[file.id] = file.image;
+    open_[handle] = std::move(file);
     forget_recent();
   }
   void remove(DataHandle handle) {
-    images_.erase(handle);
+    auto it = open_.find(handle);
+    if (it == open_.end()) return;
+    const FileId id = it->second.id;
+    open_.erase(it);
+    auto image = images_.find(id);
+    if (image != images_.end() && image->second.expired()) images_.erase(image);
     forget_recent();
+  }
+  // The image of a file that another handle holds open, or nullptr.
+  std::shared_ptr<Image> shared_image(const FileId& id) {
+    auto it = images_.find(id);
+    return it == images_.end() ? nullptr : it->second.lock();
   }
 
  private:
   void forget_recent() { recent_[0] = recent_[1] = {nullptr, nullptr}; }
-  std::unordered_map<DataHandle, Image> images_;
-  std::pair<DataHandle, Image*> recent_[2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+  std::unordered_map<DataHandle, OpenFile> open_;
+  std::unordered_map<FileId, std::weak_ptr<Image>, FileIdHash> images_;
+  std::pair<DataHandle, OpenFile*> recent_[2] = {{nullptr, nullptr}, {nullptr, nullptr}};
 };
 
-Images& images() {
-  static Images all;
+OpenFiles& open_files() {
+  static OpenFiles all;
   return all;
 }
 
-void load_image(DataHandle handle) {
-  struct stat st {};
-  if (fstat(fileno(handle), &st) != 0 || st.st_size > kImageMaxBytes) return;
-  Image image;
-  image.size = static_cast<int64_t>(st.st_size);
-  image.bytes = std::make_unique<char[]>(static_cast<size_t>(image.size) + 1);
-  if (std::fread(image.bytes.get(), 1, static_cast<size_t>(image.size), handle) != static_cast<size_t>(image.size)) {
-    return;  // read it from the stream instead
+ChangeObserver*& observer() {
+  static ChangeObserver* installed = nullptr;
+  return installed;
+}
+
+// Reads the whole file behind fd into bytes; false on a read error.
+bool read_whole(int fd, int64_t size, std::vector<char>& bytes) {
+  bytes.resize(static_cast<size_t>(size));
+  int64_t done = 0;
+  while (done < size) {
+    const ssize_t got = pread(fd, bytes.data() + done, static_cast<size_t>(size - done), done);
+    if (got <= 0) return false;
+    done += got;
   }
-  images().add(handle, std::move(image));
+  return true;
+}
+
+// Gives the handle the image of its file: the one another handle holds when it still matches the
+// file, else the file read anew (into the shared image, so every handle sees the file as it is).
+// False when the file cannot be read.
+bool attach_image(OpenFile& file, int fd, const struct stat& st) {
+  const auto size = static_cast<int64_t>(st.st_size);
+  file.image = open_files().shared_image(file.id);
+  if (file.image && file.image->size() == size && same_time(file.image->modified, st.st_mtim)) return true;
+  if (!file.image) file.image = std::make_shared<Image>();
+  file.image->modified = st.st_mtim;
+  return read_whole(fd, size, file.image->bytes);
+}
+
+// After the program's own change the image still matches the file: it takes the file's new time.
+void note_own_change(const OpenFile& file, DataHandle handle) {
+  struct stat st {};
+  if (fstat(fileno(handle), &st) == 0) file.image->modified = st.st_mtim;
+}
+
+// Announces a change to the observer and the write points; a refusal is a failed change.
+bool announce(const OpenFile& file, WriteKind kind, int64_t position, int64_t length) {
+  ChangeObserver* watcher = observer();
+  const Image& image = *file.image;
+  if (watcher != nullptr && !watcher->before_change({file.path, position, length, image.size(), image.bytes.data()})) {
+    return false;
+  }
+  if (pass_write_point(kind, file.path)) return true;
+  if (watcher != nullptr) watcher->change_failed(file.path);
+  return false;
+}
+
+// After the file refused a change, the image is read again so that it holds what the file holds.
+void change_failed(OpenFile& file, DataHandle handle) {
+  if (observer() != nullptr) observer()->change_failed(file.path);
+  struct stat st {};
+  if (fstat(fileno(handle), &st) != 0 || !attach_image(file, fileno(handle), st)) file.image->bytes.clear();
+}
+
+bool write_all(int fd, const char* buf, size_t n, int64_t at) {
+  while (n > 0) {
+    const ssize_t put = pwrite(fd, buf, n, at);
+    if (put <= 0) return false;
+    buf += put;
+    n -= static_cast<size_t>(put);
+    at += put;
+  }
+  return true;
+}
+
+DataHandle open_stream(const std::string& path, const char* mode, bool writable) {
+  DataHandle handle = std::fopen(path.c_str(), mode);
+  if (handle == nullptr) return nullptr;
+  struct stat st {};
+  OpenFile file;
+  file.path = path;
+  file.writable = writable;
+  if (fstat(fileno(handle), &st) != 0) {
+    std::fclose(handle);
+    return nullptr;
+  }
+  file.id = {st.st_dev, st.st_ino};
+  const auto size = static_cast<int64_t>(st.st_size);
+  if ((writable || size <= kImageMaxBytes) && !attach_image(file, fileno(handle), st)) {
+    if (writable) {
+      std::fclose(handle);
+      return nullptr;
+    }
+    file.image.reset();  // read it from the stream instead
+  }
+  open_files().add(handle, std::move(file));
+  return handle;
 }
 
 }  // namespace
 
 DataHandle store_open(const std::string& path, const char* mode) {
   if (path.empty()) return nullptr;
-  DataHandle handle = std::fopen(path.c_str(), mode);
-  if (handle != nullptr && std::strcmp(mode, "rb") == 0) load_image(handle);
-  return handle;
+  if (std::strcmp(mode, "rb") == 0) return open_stream(path, "rb", false);
+  if (std::strcmp(mode, "wb") == 0) {
+    DataHandle handle = open_stream(path, "rb+", true);
+    if (handle == nullptr) return open_stream(path, "wb+", true);
+    if (store_truncate(handle, 0)) return handle;
+    store_close(handle);
+    return nullptr;
+  }
+  return open_stream(path, "rb+", true);
 }
 
 void store_close(DataHandle& handle) {
   if (handle != nullptr) {
-    images().remove(handle);
+    open_files().remove(handle);
     std::fclose(handle);
   }
   handle = nullptr;
@@ -84,8 +211,9 @@ void store_close(DataHandle& handle) {
 
 bool store_seek(DataHandle handle, int64_t position) {
   if (handle == nullptr || position < 0) return false;
-  if (Image* image = images().find(handle)) {
-    image->position = position;
+  OpenFile* file = open_files().find(handle);
+  if (file != nullptr && file->image) {
+    file->position = position;
     return true;
   }
   return fseeko(handle, static_cast<off_t>(position), SEEK_SET) == 0;
@@ -93,15 +221,17 @@ bool store_seek(DataHandle handle, int64_t position) {
 
 int64_t store_tell(DataHandle handle) {
   if (handle == nullptr) return 0;
-  if (Image* image = images().find(handle)) return image->position;
+  OpenFile* file = open_files().find(handle);
+  if (file != nullptr && file->image) return file->position;
   return static_cast<int64_t>(ftello(handle));
 }
 
 bool store_seek_end(DataHandle handle, int64_t& position) {
   position = 0;
   if (handle == nullptr) return false;
-  if (Image* image = images().find(handle)) {
-    position = image->position = image->size;
+  OpenFile* file = open_files().find(handle);
+  if (file != nullptr && file->image) {
+    position = file->position = file->image->size();
     return true;
   }
   if (fseeko(handle, 0, SEEK_END) != 0) return false;
@@ -112,11 +242,12 @@ bool store_seek_end(DataHandle handle, int64_t& position) {
 size_t store_read(DataHandle handle, void* buf, size_t n) {
   size_t got = 0;
   if (handle != nullptr && n > 0) {
-    if (Image* image = images().find(handle)) {
-      const int64_t left = image->size - image->position;
+    OpenFile* file = open_files().find(handle);
+    if (file != nullptr && file->image) {
+      const int64_t left = file->image->size() - file->position;
       got = left <= 0 ? 0 : (static_cast<uint64_t>(left) < n ? static_cast<size_t>(left) : n);
-      if (got > 0) std::memcpy(buf, image->bytes.get() + image->position, got);
-      image->position += static_cast<int64_t>(got);
+      if (got > 0) std::memcpy(buf, file->image->bytes.data() + file->position, got);
+      file->position += static_cast<int64_t>(got);
     } else {
       got = std::fread(buf, 1, n, handle);
     }
@@ -127,25 +258,66 @@ size_t store_read(DataHandle handle, void* buf, size_t n) {
 
 void store_skip(DataHandle handle, int64_t n) {
   if (handle == nullptr) return;
-  if (Image* image = images().find(handle)) {
-    if (image->position + n >= 0) image->position += n;
+  OpenFile* file = open_files().find(handle);
+  if (file != nullptr && file->image) {
+    if (file->position + n >= 0) file->position += n;
     return;
   }
   fseeko(handle, static_cast<off_t>(n), SEEK_CUR);
 }
 
 bool store_write(DataHandle handle, const void* buf, size_t n) {
-  if (handle == nullptr || images().find(handle) != nullptr) return false;  // images are read-only
+  if (handle == nullptr) return false;
+  OpenFile* file = open_files().find(handle);
+  if (file == nullptr || !file->writable) return false;
   if (n == 0) return true;
-  return std::fwrite(buf, 1, n, handle) == n;
+  const int64_t at = file->position;
+  if (!announce(*file, WriteKind::data, at, static_cast<int64_t>(n))) return false;
+  if (!write_all(fileno(handle), static_cast<const char*>(buf), n, at)) {
+    change_failed(*file, handle);
+    return false;
+  }
+  std::vector<char>& bytes = file->image->bytes;
+  const auto end = static_cast<size_t>(at) + n;
+  if (end > bytes.size()) bytes.resize(end);  // a gap behind the old end reads as zeros, as in the file
+  std::memcpy(bytes.data() + at, buf, n);
+  file->position = static_cast<int64_t>(end);
+  note_own_change(*file, handle);
+  return true;
 }
+
+bool store_truncate(DataHandle handle, int64_t size) {
+  if (handle == nullptr || size < 0) return false;
+  OpenFile* file = open_files().find(handle);
+  if (file == nullptr || !file->writable) return false;
+  const int64_t old_size = file->image->size();
+  const int64_t from = size < old_size ? size : old_size;
+  if (!announce(*file, WriteKind::truncate, from, old_size - from)) return false;
+  if (ftruncate(fileno(handle), static_cast<off_t>(size)) != 0) {
+    change_failed(*file, handle);
+    return false;
+  }
+  file->image->bytes.resize(static_cast<size_t>(size));
+  note_own_change(*file, handle);
+  return true;
+}
+
+bool store_sync(DataHandle handle) { return handle != nullptr && sync_to_disk(fileno(handle)); }
 
 int64_t store_size(DataHandle handle) {
   if (handle == nullptr) return 0;
-  if (Image* image = images().find(handle)) return image->size;
-  // Buffered writes count too: flush before asking the file system.
-  std::fflush(handle);
+  OpenFile* file = open_files().find(handle);
+  if (file != nullptr && file->image) return file->image->size();
   struct stat st {};
   if (fstat(fileno(handle), &st) != 0) return 0;
   return static_cast<int64_t>(st.st_size);
 }
+
+const std::string& store_path(DataHandle handle) {
+  static const std::string none;
+  if (handle == nullptr) return none;
+  OpenFile* file = open_files().find(handle);
+  return file == nullptr ? none : file->path;
+}
+
+void store_observe_changes(ChangeObserver* watcher) { observer() = watcher; }

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "app/main_form.h"
-#include "platform/dialogs.h"
 #include "store/be_fields.h"
 #include "store/counted_records.h"
 #include "store/data_file.h"
@@ -12,6 +11,7 @@
 #include "store/store_services.h"
 #include "store/string_prims.h"
 #include "store/text_codes.h"
+#include "store/user_journal.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ std::string handle_path(TfMain& m, DataHandle handle) {
 }
 
 void report_write_failure(TfMain& m, DataHandle handle) {
-  ShowMessage(u"f_ndx_find_add: File " + Utf8ToUnicode(handle_path(m, handle)) + u" cannot be written.");
+  report_user_file_failure(u"f_ndx_find_add", handle_path(m, handle), u"be written");
 }
 
 // Appends a key to the user-side group: the key text at the end of the data file, the record (number,
@@ -96,7 +96,7 @@ int32_t append_key(const KeyWalk& w, DataHandle number_file, int64_t count, int6
     report_write_failure(m, w.ndx);
     return 0;
   }
-  const int32_t number = count == 0 ? kFirstUserNumber : be_read_at(number_file, 4 + 8 * (count - 1), 4) + 1;
+  const int32_t number = next_record_number(number_file, 8, count, kFirstUserNumber);
   int64_t at = 0;
   uint8_t head[1] = {static_cast<uint8_t>(w.key_length / w.compare_width)};
   if (!store_seek_end(w.data, at) || !store_write(w.data, head, 1) ||
@@ -114,8 +114,8 @@ int32_t append_key(const KeyWalk& w, DataHandle number_file, int64_t count, int6
     report_write_failure(m, number_file);
     return 0;
   }
-  if (!f_rec_ins_key(m, w.ndx, static_cast<int32_t>(count + 1), static_cast<int32_t>(insert_at), number, 4,
-                     static_cast<int32_t>(at), 4)) {
+  if (!f_rec_ins_key(m, w.ndx, static_cast<int32_t>(count + 1), static_cast<int32_t>(insert_at),
+                     {{number, 4}, {static_cast<int32_t>(at), 4}})) {
     report_write_failure(m, w.ndx);
     return 0;
   }
@@ -240,7 +240,7 @@ int32_t f_ndx_find_add(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHan
       // Removal edits tables that fill their files (the user side); the key's text stays behind.
       if ((mode >> 1) == 1 && ndxOffset == 0) {
         f_rec_del_at(m, ndxFile, static_cast<int32_t>(mid), 8);
-        f_rec_del_key(m, numberFile, number, 4, 0, 0, 0, 0, 0, 0, 0, 0, 8);
+        f_ndx_del0(m, numberFile, {{number, 4}}, 8);
       }
       return number;
     }

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/main_form.h"
-#include "platform/dialogs.h"
 #include "store/be_fields.h"
 #include "store/counted_records.h"
 #include "store/data_file.h"
@@ -13,6 +12,7 @@
 #include "store/keys.h"
 #include "store/rtf_run.h"
 #include "store/text_codes.h"
+#include "store/user_journal.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ int32_t scan_headwords(TfMain& m, DataHandle data, DataHandle index, const std::
 }
 
 void report_append_failure(TfMain& m, int user_slot) {
-  ShowMessage(u"f_mid_find_add: File " + Utf8ToUnicode(m.path_user[user_slot]) + u" cannot be written.");
+  report_user_file_failure(u"f_mid_find_add", m.path_user[user_slot], u"be written");
 }
 
 // Appends a headword text to du04_0 / du04_1 (the slots hold the user files): the text at the end of
@@ -80,12 +80,11 @@ int32_t append_headword(TfMain& m, const std::string& key) {
     report_append_failure(m, data == nullptr ? uf::du04_0 : uf::du04_1);
     return 0;
   }
-  const int32_t number = n == 0 ? m.wid_bound1 + 1 : be_read_at(index, 4 + width * (n - 1), 4) + 1;
+  const int32_t number = next_record_number(index, width, n, m.wid_bound1 + 1);
   int64_t at = 0;
   uint8_t head[3] = {0, 0, 0};
   be_put(head + 1, static_cast<uint32_t>(key.size() / 2), 2);
-  if (!store_seek_end(data, at) || !store_write(data, head, 3) || !store_write(data, key.data(), key.size()) ||
-      std::fflush(data) != 0) {
+  if (!store_seek_end(data, at) || !store_write(data, head, 3) || !store_write(data, key.data(), key.size())) {
     report_append_failure(m, uf::du04_0);
     return 0;
   }
@@ -95,7 +94,7 @@ int32_t append_headword(TfMain& m, const std::string& key) {
   uint8_t count[4];
   be_put(count, static_cast<uint32_t>(n + 1), 4);
   if (!store_seek(index, 4 + width * n) || !store_write(index, record.data(), 8) || !store_seek(index, 0) ||
-      !store_write(index, count, 4) || std::fflush(index) != 0) {
+      !store_write(index, count, 4)) {
     report_append_failure(m, uf::du04_1);
     return 0;
   }

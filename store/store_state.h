@@ -14,7 +14,8 @@
 // below the kana, so the key index order is the order of the encoded bytes, not of the text.
 inline constexpr uint32_t kKeyShift = 0xC000;
 
-inline constexpr int32_t kFirstUserNumber = 0x1000001;  // the first number handed out on the user side
+inline constexpr int32_t kFirstUserNumber = 0x1000001;        // the first number handed out on the user side
+inline constexpr int32_t kFirstUserPhraseNumber = 0x2000001;  // the first number of a user phrase
 
 // Capacities of the working buffers.
 inline constexpr int kKeyBufferBytes = 228;   // a word key: at most 227 bytes and a 0 byte
@@ -60,6 +61,8 @@ struct StoreState {
   std::array<std::string, uf::kCount> path_user{};
   // The built-in handle of a shared slot while the slot serves its user twin (see s_fp_chg).
   std::array<DataHandle, mf::kCount> fp_parked{};
+  // The user twins of the shared slots, kept open once a slot has been switched to them.
+  std::array<DataHandle, uf::kCount> fp_user{};
   DataHandle fp_exch = nullptr;  // the exchange file while an import reads it
 
   // Record widths of the sorted tables (bytes).

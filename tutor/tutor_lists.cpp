@@ -3,15 +3,13 @@
 #include <array>
 
 #include "app/main_form.h"
-#include "search/line_breaks.h"
 #include "tutor/phrasebook.h"
 #include "tutor/tutor_form.h"
+#include "userdic/text_time.h"
 
 namespace {
 
 constexpr char16_t kUnmarked[] = u"  ";
-// Line breaks that an item may hold are removed, up to this many, as everywhere in the lists.
-constexpr int kMaxLineBreaks = 10;
 
 // The level of a one-character list id "0" .. "4", or -1 for a phrasebook id.
 int level_of(const UnicodeString& id) {
@@ -50,7 +48,7 @@ int32_t join_and_count(TfTutor& t, const UnicodeString& id) {
     } else if (i > 0 && user_list && !StartsStr(kUnmarked, line)) {
       const UnicodeString& before = lines[i - 1];
       const UnicodeString joined = before.substr(0, 2) + Trim(t_item_body(before)) + line;
-      lines.SetStrings(i - 1, replace_line_breaks(*fMain, joined, u"", kMaxLineBreaks));
+      lines.SetStrings(i - 1, f_del_crlf(*fMain, joined));
       lines.Delete(i);
       continue;
     }

@@ -5,22 +5,21 @@
 #include "app/main_form.h"
 #include "app/messages.h"
 #include "platform/dialogs.h"
-#include "search/line_breaks.h"
 #include "tutor/tutor_form.h"
 #include "tutor/tutor_lists.h"
+#include "userdic/text_time.h"
 
 namespace {
 
 constexpr char16_t kViwFilter[] = u"Virelko User Word List (*.viw)|*.viw";
 constexpr char16_t kViwTxtFilter[] = u"Virelko User Word List (*.viw)|*.viw|Text File (*.txt)|*.txt";
 constexpr char16_t kUserList[] = u"4";
-constexpr int kMaxLineBreaks = 10;
 
 bool maintenance_mode() { return fMain->rbMainte1->Checked(); }
 
 // A text as Add compares it: one line, trimmed.
 UnicodeString one_line(const UnicodeString& text) {
-  return Trim(replace_line_breaks(*fMain, text, u"", kMaxLineBreaks));
+  return Trim(f_del_crlf(*fMain, text));
 }
 
 // The word Add takes from the main window: the base form shown, without a part in square brackets.

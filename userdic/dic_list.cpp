@@ -1,34 +1,26 @@
 #include "userdic/dic_list.h"
 
 #include "app/main_form.h"
-
-namespace {
-
-// Replaces the list's items by the file's lines; a file that cannot be read leaves it empty.
-void load_list(TListBox* list, const UnicodeString& path, const TEncoding& encoding) {
-  TStringList lines;
-  try {
-    lines.LoadFromFile(UnicodeToUtf8(path), encoding);
-  } catch (const Exception&) {
-    lines.Clear();
-  }
-  list->Items().Assign(lines);
-}
-
-void load_both(TfMain& m, const TEncoding& encoding) {
-  load_list(m.lb_dic_name, m.path_dc_0, encoding);
-  load_list(m.lb_dic_num, m.path_dc_1, encoding);
-}
-
-}  // namespace
+#include "store/user_journal.h"
+#include "userdic/dic_row.h"
+#include "userdic/list_files.h"
 
 void s_dic_list_load(TfMain& m) {
-  const TEncoding legacy = TEncoding::CodePage(kLegacyCodePage);
-  const bool developer_setting = !m.rbMainte0->Checked() && !m.rbUnicode1->Checked();
-  if (developer_setting) {
-    load_both(m, legacy);
-    return;
-  }
-  load_both(m, TEncoding::UTF8());
-  if (m.lb_dic_name->Count() == 0) load_both(m, legacy);
+  TStringList names;
+  TStringList rows;
+  load_list_pair(m, u"s_dic_list_load", m.path_dc_0, names, m.path_dc_1, rows);
+  while (names.Count() > rows.Count()) names.Delete(names.Count() - 1);
+  while (names.Count() < rows.Count()) names.Add(default_dic_name(dic_row_number(m, rows[names.Count()])));
+  m.lb_dic_name->Items().Assign(names);
+  m.lb_dic_num->Items().Assign(rows);
 }
+
+bool s_dic_list_save(TfMain& m) {
+  constexpr const char16_t* kRoutine = u"s_dic_list_save";
+  UserTransaction tx(m, kRoutine);
+  const bool saved = save_user_list(m, kRoutine, m.lb_dic_name->Items(), m.path_dc_0) &&
+                     save_user_list(m, kRoutine, m.lb_dic_num->Items(), m.path_dc_1);
+  return saved && tx.commit() != UserTransaction::Commit::undone;
+}
+
+UnicodeString default_dic_name(int32_t number) { return u"user dictionary " + IntToStr(number); }

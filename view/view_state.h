@@ -1,7 +1,6 @@
 // State of the translation view that the main window holds: the shared page head with its span
 // openers and font-size texts, the sentence page built last, the recordings' digit alphabets, the
-// renderings of the headword text read last, and what the detail-page entry points were last asked
-// for.
+// renderings of the headword text read last, and the entry whose detail page is shown.
 #pragma once
 
 #include <cstdint>
@@ -31,22 +30,31 @@ struct ViewState {
   UnicodeString cur_word_html;
   AnsiString cur_word_rtf;
 
-  // The entry whose detail page is shown: 1 for a Japanese entry, 0 for a Russian headword, and
-  // the Japanese entry's part-of-speech pattern (s_pt_jp). Set by the detail pages.
+  // The entry whose detail page is shown, left by the detail pages for the word-forms window and
+  // the detail commands: 1 for a Japanese entry, 0 for a Russian headword.
   uint8_t cur_is_jp = 0;
-  int32_t cur_pt_jp = 0;
-  // The paradigm type (s_pt_h) of the Russian headword shown; the number speller keeps there the
-  // declension kind of the numeral it spelled last (0, 1, 2, 20, 3, 30 or 11), which picks the
-  // numeral's case table.
+  UnicodeString cur_word;  // the listed text of the entry ("written [reading]" for a Japanese one)
+
+  // The Russian headword shown last: its id (0 after a multi-part entry, -2 after an empty record),
+  // its capital-letter mask, its related word, the aspect partner shown in the first partner row,
+  // and its keimei pattern.
+  int32_t cur_mid = 0;
+  int32_t cur_hyj = 0;
+  int32_t cur_gen = 0;
+  int32_t cur_pair = 0;
+  uint8_t cur_keimei = 0;
+  // Its paradigm type (s_pt_h); the number speller keeps there the declension kind of the numeral
+  // it spelled last (0, 1, 2, 20, 3, 30 or 11), which picks the numeral's case table.
   uint16_t cur_pt_h = 0;
   // The base form of the headword whose detail page is shown (the tutor's Add takes it).
   UnicodeString base_word;
 
-  // What detail_html_ru / detail_html_jp were last asked for (the detail pages come later; until
-  // then these entry points only record the request).
-  int detail_ru_calls = 0;
-  int detail_jp_calls = 0;
-  int32_t detail_last_source = 0;
-  uint8_t detail_last_flag1 = 0;
-  uint8_t detail_last_flag2 = 0;
+  // The Japanese entry shown last: its id, the class codes of its reading (s_pt_jp) and of its
+  // written form, and the numbers of leading written and reading characters outside the inflected
+  // part.
+  int32_t cur_mid_jp = 0;
+  int32_t cur_pt_jp = 0;
+  int32_t cur_pt_jp_h = 0;
+  uint8_t cur_lead_h = 0;
+  uint8_t cur_lead_f = 0;
 };

@@ -139,6 +139,20 @@ TEST_F(Captions, SwitchDropsTheCountsOfAShownDetailPage) {
   EXPECT_EQ(m().ts_phrase->Caption(), u"Phrase");
 }
 
+TEST_F(Captions, PartnerButtonsKeepTheirRoleAcrossTheSwitch) {
+  m().rbDispMode1->SetChecked(true);
+  EXPECT_EQ(m().b_impf_word->Caption(), u"不完了体動詞");
+  EXPECT_EQ(m().b_tan_gen->Caption(), u"関連語");
+  // The detail view made the partner button lead to a perfective verb.
+  m().impf_word_caption = &UiState::cap_pf_word;
+  m().rbDispMode0->SetChecked(true);
+  EXPECT_EQ(m().b_impf_word->Caption(), u"pf word");
+  EXPECT_EQ(m().b_tan_gen->Caption(), u"Reference");
+  m().impf_word_caption = &UiState::cap_tan_gen;
+  m().rbDispMode1->SetChecked(true);
+  EXPECT_EQ(m().b_impf_word->Caption(), u"関連語");
+}
+
 TEST_F(Captions, MenusAndFixedCaptionsStayAsTheyAre) {
   m().disp_mode = 1;
   s_ui_lang(m());

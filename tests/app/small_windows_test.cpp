@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/fonts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui_windows.h"
 
@@ -28,37 +27,6 @@ TEST_F(SmallWindows, AboutBoxShowsTheVersionOfTheMaintenancePageAndClosesWithOk)
   m().lbVer2->SetCaption(u".051");
   m().AboutVIRELKO1Click(nullptr);
   EXPECT_EQ(shown_version, u"Version 2.09.051");
-}
-
-TEST_F(SmallWindows, PopupTranslationListOpensTheDetailPageOfItsLanguage) {
-  TListBox* list = fWordTrans->lbWordTrans;
-  list->Click();  // empty: nothing
-  EXPECT_EQ(m().detail_jp_calls + m().detail_ru_calls, 0);
-
-  list->Items().Add(u"いえ");
-  list->SetItemIndex(0);
-  list->Click();
-  EXPECT_EQ(m().detail_jp_calls, 1);
-  EXPECT_EQ(m().detail_last_source, 11);
-
-  // After the main window switches to Russian translations the rows are Russian headwords.
-  s_font_trans(m(), 0);
-  list->Items().Add(u"дом");
-  list->SetItemIndex(0);
-  list->Click();
-  EXPECT_EQ(m().detail_ru_calls, 1);
-  EXPECT_EQ(m().detail_last_source, 11);
-  EXPECT_EQ(m().detail_last_flag1, 0);
-  EXPECT_EQ(m().detail_last_flag2, 1);
-}
-
-TEST_F(SmallWindows, PopupPhraseListOpensTheRussianDetailPage) {
-  fWordPhrase->lbWordPhrase->Items().Add(u"на дом");
-  fWordPhrase->lbWordPhrase->SetItemIndex(0);
-  fWordPhrase->lbWordPhrase->Click();
-  EXPECT_EQ(m().detail_ru_calls, 1);
-  EXPECT_EQ(m().detail_last_source, 12);
-  EXPECT_EQ(m().detail_last_flag2, 1);
 }
 
 TEST_F(SmallWindows, ProgressRunShowsEachStepAndEndsFull) {

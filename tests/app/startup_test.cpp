@@ -9,6 +9,9 @@
 
 #include "app/main_form.h"
 #include "store/file_catalogue.h"
+#include "store/user_journal.h"
+#include "store/write_points.h"
+#include "tests/support/folder_snapshot.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
@@ -95,6 +98,45 @@ TEST_F(StartupTest, AnInstalledDictionaryOpensWithoutAMessage) {
   m.Show();
   EXPECT_TRUE(m.GrabToPng(png.string()));
   EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+// A change of the dictionary list that a crash cut short: before its commit record it is undone, after
+// it finished, and the list shown is the one the files then hold.
+TEST_F(StartupTest, AChangeOfTheUserDictionariesCutShortIsPutRightBeforeTheListsAreRead) {
+  dictbuild::TempInstallation install;
+  const std::string names = install.voice_dir() + "dc_0rrr.mp3";
+  write_file(names, "\xEF\xBB\xBFOld name\r\n");
+  write_file(install.voice_dir() + "dc_1rrr.mp3", "\xEF\xBB\xBF  10" + std::string(53, '0') + "10 4Ivan\r\n");
+  FolderBytes uncommitted, committed;
+  {
+    MainWindowFixture w(settings_path_);
+    w.m().install_dir = install.dir() + "/";
+    set_write_point_hook([&](WriteKind kind, const std::string&) {
+      if (kind == WriteKind::journal) uncommitted = snapshot_folder(install.voice_dir());
+      if (kind == WriteKind::rename && committed.empty()) committed = snapshot_folder(install.voice_dir());
+      return true;
+    });
+    UserTransaction tx(w.m(), u"rename");
+    ASSERT_TRUE(tx.stage(names, "\xEF\xBB\xBFNew name\r\n"));
+    ASSERT_EQ(tx.commit(), UserTransaction::Commit::done);
+    set_write_point_hook({});
+  }
+  struct Case {
+    const FolderBytes& files;
+    const char16_t* shown;
+  };
+  for (const Case& c : {Case{uncommitted, u"Old name"}, Case{committed, u"New name"}}) {
+    SCOPED_TRACE(UnicodeToUtf8(c.shown));
+    restore_folder(install.voice_dir(), c.files);
+    ASSERT_TRUE(file_exists(install.voice_dir() + "du_undo.jnl"));
+    MainWindowFixture w(settings_path_);
+    w.SetInstallDir(install.dir());
+    w.Start();
+    EXPECT_EQ(list_items(w.m().lb_dic_name), std::vector<UnicodeString>{c.shown});
+    EXPECT_FALSE(file_exists(install.voice_dir() + "du_undo.jnl"));
+    EXPECT_FALSE(file_exists(names + ".tmp"));
+    EXPECT_TRUE(w.dialogs().Shown().empty());
+  }
 }
 
 TEST_F(StartupTest, BaseOffsetsComeFromTheTrailerOfD53) {

@@ -55,6 +55,10 @@ class EventsForm : public TForm {
     label->OnClick = note(u"l_info.Click");
   }
 
+  // The controls go before the log that their handlers write to (a shown form's focus moves while
+  // they go).
+  ~EventsForm() override { DestroyComponents(); }
+
   TNotifyEvent note(const UnicodeString& what) {
     return [this, what](TObject*) { log.push_back(what); };
   }
@@ -136,6 +140,21 @@ std::string case_name(const testing::TestParamInfo<EventCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, EventSemantics, testing::ValuesIn(kEventCases), case_name);
+
+TEST(EventSemantics, AListTakingTheFocusIsNoClick) {
+  // Showing a window gives its list the focus, and the toolkit makes the first row current then.
+  EventsForm form;
+  form.Show();
+  Application->ProcessMessages();
+  form.list->SetFocus();
+  Application->ProcessMessages();
+  EXPECT_TRUE(form.list->Focused());
+  EXPECT_EQ(form.list->ItemIndex(), -1);
+  EXPECT_EQ(form.log, Log{});
+  // A row the user chooses afterwards is a click.
+  UserSelectItem(form.list, 1);
+  EXPECT_EQ(form.log, Log{u"lbWordSelect.Click"});
+}
 
 TEST(EventSemantics, RadioButtonsAreExclusiveWithinTheirParent) {
   EventsForm form;

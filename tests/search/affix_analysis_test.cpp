@@ -83,12 +83,16 @@ TEST_F(AffixAnalysisTest, TheDriverShowsWhatItFound) {
   EXPECT_EQ(m.lPrePos->Caption(), u"65");
   EXPECT_EQ(m.lbWordSelect->ItemIndex(), 0);
   EXPECT_EQ(m.lbSelA->Caption(), u"[1/1]");
-  EXPECT_EQ(m.detail_ru_calls, 1);
-  EXPECT_EQ(m.detail_last_source, -1);
+  // The page of the word it is built on explains the prefix.
+  const int32_t chitat = StrToIntDef(m.lbSelect->Items()[0], 0);
+  EXPECT_EQ(m.cur_mid, chitat);
+  EXPECT_NE(detail_page(m).find(u"<b>пере-</b>"), UnicodeString::npos);
 
+  const std::string page = detail_page_file(m);
   f_affix_drv(m, u"абвгдейка", 0, 1);
   EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");
-  EXPECT_EQ(m.detail_ru_calls, 1);
+  EXPECT_EQ(m.cur_mid, chitat);
+  EXPECT_EQ(detail_page_file(m), page);
 }
 
 TEST_F(AffixAnalysisTest, StageOneWritesTheExplanationBlocks) {

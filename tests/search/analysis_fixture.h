@@ -1,42 +1,17 @@
-// Fixture of the word-analysis tests: the sample dictionary (with a test's own extra entries) written
-// as an installation in a fresh temporary folder and opened by the main window's own start-up.
+// Fixture of the word-analysis tests: the sample installation started by the main window's own
+// start-up (tests/support/sample_window.h), under the names these tests use.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
-
-#include "app/main_form.h"
-#include "tests/support/main_window_fixture.h"
-#include "tests/support/temp_dir.h"
-#include "tools/dictbuild/installation.h"
-#include "tools/dictbuild/model.h"
+#include "tests/support/sample_window.h"
 
 namespace analysis_test {
 
-// The sample dictionary compiled from the sources of data/dictionary, with `extra` (source text in
-// the same format) compiled after them.
-dictbuild::Dictionary sample_dictionary(const std::string& extra = std::string());
-
-// A main window started on the sample installation; `m` is that window.
-class SampleTest : public testing::Test {
- protected:
-  explicit SampleTest(const std::string& extra = std::string());
-
-  TempDir dir_;
-  dictbuild::TempInstallation install_;
-  MainWindowFixture window_;
-  TfMain& m;
-};
-
-// The dictionary-form word of a Russian headword (its key form, as d8 stores it); "" for none.
-UnicodeString headword_word(TfMain& m, int32_t id);
-
-// Big-endian bytes of a value, as the data files hold it.
-std::string be_bytes(uint32_t value, int width);
-
-// Writes a user-side file of the installation opened into m (by base name, e.g. "du1_0").
-void write_user_file(TfMain& m, const std::string& base, const std::string& bytes);
+using ::be_bytes;
+using ::detail_page;
+using ::detail_page_file;
+using ::headword_word;
+using ::sample_dictionary;
+using ::SampleTest;
+using ::write_user_file;
 
 }  // namespace analysis_test

@@ -87,15 +87,21 @@ TEST_F(FindTest, JapaneseInputIsLookedUpAsReadingAndWordWithKanaRetries) {
     forget_number_page();
     search(UnicodeString(u"  ") + c.input + u" ", true);
     EXPECT_EQ(m.Memo2->Text(), trace(c.trace)) << name;
-    EXPECT_EQ(m.lbHistoryJp->Items()[0], c.input) << name;
+    EXPECT_GE(m.lbHistoryJp->Items().IndexOf(c.input), 0) << name;
     if (c.rows.empty()) {
       EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]") << name;
     } else {
       EXPECT_EQ(list_items(m.lbWordSelect), c.rows) << name;
       EXPECT_EQ(m.lbSelA->Caption(), u"[1/1]") << name;
-      EXPECT_EQ(m.detail_last_source, -1) << name;
+      // The first candidate's page is shown.
+      EXPECT_EQ(m.cur_is_jp, 1) << name;
+      EXPECT_EQ(m.cur_mid_jp, StrToIntDef(m.lbSelect->Items()[0], 0)) << name;
+      EXPECT_NE(detail_page(m).find(c.rows[0]), UnicodeString::npos) << name;
+      // The page adds the written form of its word to the history.
+      EXPECT_GE(m.lbHistoryJp->Items().IndexOf(c.rows[0].substr(0, c.rows[0].find(u" ["))), 0) << name;
     }
-    EXPECT_EQ(!number_page().empty(), c.number) << name;
+    // Found rows show their detail page, a number its number page, anything else no page.
+    EXPECT_EQ(!number_page().empty(), c.number || !c.rows.empty()) << name;
   }
   EXPECT_NE(number_page().find("2.011"), std::string::npos);
 }
@@ -118,8 +124,7 @@ TEST_F(FindTest, BlankInputChangesNothing) {
     EXPECT_EQ(m.lbSelA->Caption(), u"[1/3]");
     EXPECT_EQ(m.lbHistoryRu->Items().Count(), 0);
     EXPECT_EQ(m.lbHistoryJp->Items().Count(), 0);
-    EXPECT_EQ(m.detail_ru_calls + m.detail_jp_calls, 0);
-    EXPECT_EQ(number_page(), "");
+    EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
     EXPECT_EQ(m.Memo2->Text(), u"");
   }
 }
@@ -132,7 +137,7 @@ TEST_F(FindTest, TheInputFontDecidesTheLanguage) {
   EXPECT_EQ(list_items(m.lbHistoryJp), Rows{u"стол"});
   EXPECT_EQ(m.lbHistoryRu->Items().Count(), 0);
   EXPECT_EQ(m.Memo2->Text(), trace({u"s_find:212 vstr=стол", u"s_find:2121 vstr1=стол"}));
-  EXPECT_EQ(m.detail_ru_calls, 0);
+  EXPECT_EQ(detail_page_file(m), "");
 
   // Kana under the Russian font goes to the Russian search, which writes no trace.
   m.Memo2->SetText(u"");
@@ -165,7 +170,6 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
       // Only the first word is searched so far.
       {u"стол и стул", {u"стол"}, u"64"},
   };
-  int details = 0;
   for (const Case& c : cases) {
     const std::string name = UnicodeToUtf8(c.input);
     s_assist_show(m, true);
@@ -175,10 +179,11 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
     EXPECT_EQ(m.lbWordSelect->ItemIndex(), 0) << name;
     EXPECT_EQ(m.lbSelA->Caption(), u"[1/1]") << name;
     EXPECT_EQ(m.lPrePos->Caption(), c.flags) << name;
-    EXPECT_EQ(m.detail_ru_calls, ++details) << name;
-    EXPECT_EQ(m.detail_last_source, -1) << name;
-    EXPECT_EQ(m.lbHistoryRu->Items()[0], c.input) << name;
-    EXPECT_EQ(number_page(), "") << name;
+    // The first candidate's page is shown, and the history holds the input and the headword.
+    EXPECT_EQ(m.cur_is_jp, 0) << name;
+    EXPECT_EQ(m.cur_mid, StrToIntDef(m.lbSelect->Items()[0], 0)) << name;
+    EXPECT_GE(m.lbHistoryRu->Items().IndexOf(c.rows[0]), 0) << name;
+    EXPECT_GE(m.lbHistoryRu->Items().IndexOf(c.input), 0) << name;
   }
   EXPECT_EQ(m.Memo2->Text(), u"");
 }
@@ -186,8 +191,7 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
 TEST_F(FindTest, AMisspeltWordOffersTheWordsOfItsSound) {
   search(u"Горот", false);
   EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");
-  EXPECT_EQ(m.detail_ru_calls, 0);
-  EXPECT_EQ(number_page(), "");
+  EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
   EXPECT_EQ(list_items(m.lbAssistSelect), Rows{u"город"});
   EXPECT_TRUE(m.lbAssistSelect->Visible());
   EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"Горот"});
@@ -206,8 +210,7 @@ TEST_F(FindTest, NoWordIsSearchedInALoneHyphen) {
   search(u"-", false);
   EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"-"});
   EXPECT_EQ(m.lbSelA->Caption(), u"[1/0]");
-  EXPECT_EQ(m.detail_ru_calls, 0);
-  EXPECT_EQ(number_page(), "");
+  EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
   EXPECT_FALSE(m.lbAssistSelect->Visible());
 }
 
@@ -239,7 +242,7 @@ TEST_F(FindTest, OddInputIsSearchedInEitherLanguageWithoutHarm) {
     }
   }
   EXPECT_EQ(TestDialogs()->ShownTexts(), Rows{});
-  EXPECT_EQ(m.detail_ru_calls + m.detail_jp_calls, 0);
+  EXPECT_EQ(detail_page_file(m), "");
 }
 
 }  // namespace

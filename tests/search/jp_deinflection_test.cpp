@@ -67,16 +67,19 @@ TEST_F(JpDeinflectionTest, ShowsTheFirstRowOrAnEmptyHeader) {
   EXPECT_EQ(s_j_deinfl(m, u"食べた", kWord), 1);
   EXPECT_EQ(m.lbSelA->Caption(), u"[1/1]");
   EXPECT_EQ(m.lbWordSelect->ItemIndex(), 0);
-  EXPECT_EQ(m.detail_jp_calls, 1);
-  EXPECT_EQ(m.detail_last_source, -1);
   EXPECT_EQ(m.lbWordSelect->Font().Charset(), 128);
+  const int32_t taberu = StrToIntDef(m.lbSelect->Items()[0], 0);
+  EXPECT_EQ(m.cur_mid_jp, taberu);
+  EXPECT_NE(detail_page(m).find(u"食べる [たべる]"), UnicodeString::npos);
 
   // A one-character text that the dictionary does not have, and a text no ending explains.
+  const std::string page = detail_page_file(m);
   for (const char16_t* text : {u"た", u"ぱぴぷ"}) {
     EXPECT_EQ(s_j_deinfl(m, text, kReading), 0);
     EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");
   }
-  EXPECT_EQ(m.detail_jp_calls, 1);
+  EXPECT_EQ(m.cur_mid_jp, taberu);
+  EXPECT_EQ(detail_page_file(m), page);
 }
 
 TEST_F(JpDeinflectionTest, DictionaryWordsAreListedDirectly) {

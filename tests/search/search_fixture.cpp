@@ -1,6 +1,6 @@
 #include "tests/search/search_fixture.h"
 
-#include "store/data_file.h"
+#include "store/file_slots.h"
 #include "tests/support/main_window_fixture.h"
 
 SearchFixture::SearchFixture() : main_(std::make_unique<TfMain>(nullptr)) {
@@ -18,7 +18,7 @@ SearchFixture::~SearchFixture() {
 }
 
 void SearchFixture::close_files() {
-  for (DataHandle& handle : m().fp_main) store_close(handle);
+  close_store_files(m());
 }
 
 void SearchFixture::install(const dictbuild::Dictionary& dict) {

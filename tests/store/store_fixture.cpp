@@ -5,6 +5,7 @@
 
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
+#include "store/file_slots.h"
 #include "store/text_codes.h"
 #include "tests/support/test_files.h"
 
@@ -71,8 +72,7 @@ StoreTest::StoreTest() {
 }
 
 StoreTest::~StoreTest() {
-  for (DataHandle& h : m.fp_main) store_close(h);
-  for (DataHandle& h : m.fp_parked) store_close(h);
+  close_store_files(m);
   store_close(m.fp_exch);
 }
 

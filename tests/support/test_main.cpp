@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
+#include "store/write_points.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class PlatformReset : public testing::EmptyTestEventListener {
     SetModalRunner(close_modal_at_once);
     UnpinClock();
     UnpinMonotonicClock();
+    set_write_point_hook({});
   }
 
  private:
@@ -38,6 +40,8 @@ class PlatformReset : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing::InitGoogleTest(&argc, argv);
+  // The tests stop processes, not the machine: files need not reach the disk before they go on.
+  set_disk_sync(false);
   Application->Initialize(argc, argv);
 
   static ScriptedDialogs dialogs;

@@ -11,6 +11,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 #include "userdic/dic_list.h"
+#include "userdic/list_files.h"
 
 namespace {
 

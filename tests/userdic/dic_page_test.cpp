@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/ui_windows.h"
+#include "platform/clock.h"
+#include "store/user_journal.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/test_files.h"
+#include "tests/userdic/userdic_fixture.h"
+#include "userdic/dic_list.h"
+#include "userdic/dic_row.h"
+#include "userdic/word_list.h"
 
 namespace {
 
@@ -101,6 +108,145 @@ TEST_F(DicPage, NameCaptionReadsTheCountOfTheRow) {
   // A damaged, short row shows no count rather than failing.
   s_dic_name_caption(m(), u"Travel", u"  1");
   EXPECT_EQ(m().l_user_dic_name->Caption(), u"Travel ( items)");
+}
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+// Creating, renaming and selecting dictionaries on an installation of their own.
+class DicCreation : public UserDicTest {
+ protected:
+  void SetUp() override {
+    UserDicTest::SetUp();
+    PinClock({.year = 2024, .month = 4, .day = 3, .hour = 9, .minute = 5, .second = 7});
+  }
+  // Clicks "Add", answers Yes, then the name prompts with the given answers (none: accepts the
+  // offered name).
+  void create(std::initializer_list<UnicodeString> names = {}) {
+    dialogs_.AnswerButton(IDYES);
+    for (const UnicodeString& n : names) dialogs_.AnswerText(n);
+    m().b_dic_add->Click();
+  }
+  std::string list_file(const std::string& name) const { return read_file(voice_file(name)); }
+};
+
+TEST_F(DicCreation, TheFirstDictionaryGetsNumberOneAndItsFiles) {
+  create();
+  EXPECT_EQ(m().ud_num, 1);
+  ASSERT_EQ(m().lb_dic_num->Count(), 1);
+  const UnicodeString row = m().lb_dic_num->Items()[0];
+  EXPECT_EQ(row.substr(0, 18), u"  1020240403090507");
+  EXPECT_EQ(row.substr(18, 14), u"20240403090507");  // the id begins with the stamp
+  EXPECT_EQ(row.substr(57), u"10 4Ivan");
+  EXPECT_EQ(list_items(m().lb_dic_name), std::vector<UnicodeString>{u"user dictionary 1"});
+  EXPECT_EQ(m().l_user_dic_name->Caption(), u"user dictionary 1 (0 items)");
+  EXPECT_EQ(m().lb_dic_name->ItemIndex(), 0);
+  EXPECT_TRUE(m().ts_word_list->TabVisible());
+  EXPECT_TRUE(m().b_dic_edit->Enabled());
+  EXPECT_EQ(list_file("uwl001.mp3"), kBom);
+  EXPECT_EQ(list_file("uwn001.mp3"), kBom);
+  EXPECT_EQ(list_file("dc_0rrr.mp3"), kBom + "user dictionary 1\r\n");
+  EXPECT_EQ(list_file("dc_1rrr.mp3"), kBom + UnicodeToUtf8(row) + "\r\n");
+  EXPECT_FALSE(file_exists(user_journal_path(m())));
+  EXPECT_EQ(problems(), "");
+  // Read back as at the next start.
+  s_dic_list_load(m());
+  EXPECT_EQ(list_items(m().lb_dic_num), std::vector<UnicodeString>{row});
+}
+
+TEST_F(DicCreation, NewNumbersFillTheFirstGapAndRowsAreAppended) {
+  for (int32_t n : {1, 2, 4}) {
+    m().lb_dic_name->Items().Add(default_dic_name(n));
+    m().lb_dic_num->Items().Add(make_dic_row(m(), n, u"0", u"20240101000000", UnicodeString(39, u'x'), u"0", u"Ivan"));
+  }
+  create({u"Travel"});
+  EXPECT_EQ(m().ud_num, 3);
+  EXPECT_EQ(dic_row_number(m(), m().lb_dic_num->Items()[3]), 3);
+  EXPECT_EQ(m().lb_dic_name->Items()[3], u"Travel");
+  EXPECT_TRUE(file_exists(voice_file("uwl003.mp3")));
+}
+
+TEST_F(DicCreation, NamesAreAskedUpToTenTimesAndCutTo255Characters) {
+  create({u"", u"", u"", u"", u"", u"", u"", u"", u"", u""});
+  EXPECT_EQ(m().lb_dic_name->Items()[0], u"");
+  EXPECT_EQ(dialogs_.Shown().size(), 11u);  // the question and ten prompts
+  create({UnicodeString(300, u'я')});
+  EXPECT_EQ(m().lb_dic_name->Items()[1], UnicodeString(255, u'я'));
+}
+
+TEST_F(DicCreation, NoDictionaryWithoutAYesOrAUserName) {
+  dialogs_.AnswerButton(IDNO);
+  m().b_dic_add->Click();
+  m().user_name.clear();
+  dialogs_.AnswerText(u"");
+  m().b_dic_add->Click();
+  EXPECT_EQ(m().lb_dic_num->Count(), 0);
+  EXPECT_EQ(list_file("dc_1rrr.mp3"), "");
+}
+
+TEST_F(DicCreation, ANumberBeyond999IsRefused) {
+  for (int32_t n = 1; n <= 999; ++n) {
+    m().lb_dic_name->Items().Add(default_dic_name(n));
+    m().lb_dic_num->Items().Add(make_dic_row(m(), n, u"0", u"20240101000000", UnicodeString(39, u'x'), u"0", u"Ivan"));
+  }
+  m().disp_mode = 0;
+  dialogs_.AnswerButton(IDYES);
+  m().b_dic_add->Click();
+  EXPECT_EQ(m().lb_dic_num->Count(), 999);
+  EXPECT_FALSE(file_exists(voice_file("uwl000.mp3")));
+  EXPECT_EQ(dialogs_.ShownTexts().back(), u"No more User Dictionary can be added: the numbers 1 to 999 are all in use.");
+}
+
+TEST_F(DicCreation, RenamingChangesTheNameOnlyAndIsSaved) {
+  create();
+  const UnicodeString row = m().lb_dic_num->Items()[0];
+  dialogs_.AnswerText(u"Поездки");
+  m().b_dic_edit->Click();
+  EXPECT_EQ(m().lb_dic_name->Items()[0], u"Поездки");
+  EXPECT_EQ(m().l_user_dic_name->Caption(), u"Поездки (0 items)");
+  dialogs_.AnswerText(u"");  // an empty answer keeps the name
+  m().b_dic_edit->Click();
+  m().b_dic_edit->Click();  // so does Cancel
+  EXPECT_EQ(m().lb_dic_name->Items()[0], u"Поездки");
+  EXPECT_EQ(m().lb_dic_num->Items()[0], row);
+  EXPECT_EQ(list_file("dc_0rrr.mp3"), kBom + "Поездки\r\n");
+  EXPECT_EQ(problems(), "");
+}
+
+TEST_F(DicCreation, SelectingMakesADictionaryCurrentAndADoubleClickShowsItsWords) {
+  create({u"Travel"});
+  create({u"Work"});
+  m().lb_dic_num->Items().SetStrings(1, u"  21" + m().lb_dic_num->Items()[1].substr(4));  // protected
+  m().ud_num = 0;
+  m().UserDic1Click(nullptr);  // no dictionary current: the word-list tab is hidden
+  EXPECT_FALSE(m().ts_word_list->TabVisible());
+  m().lb_dic_name->SetItemIndex(0);
+  m().lb_dic_nameClick(nullptr);
+  EXPECT_TRUE(m().ts_word_list->TabVisible());
+  EXPECT_EQ(m().ud_num, 1);
+  EXPECT_EQ(m().l_user_dic->Caption(), u"1");
+  EXPECT_TRUE(m().b_dic_edit->Enabled());
+  m().lb_dic_name->SetItemIndex(1);
+  m().lb_dic_nameDblClick(nullptr);
+  EXPECT_EQ(m().ud_num, 2);
+  EXPECT_FALSE(m().b_dic_edit->Enabled());
+  EXPECT_EQ(m().l_user_dic_name->Caption(), u"Work (0 items)");
+  EXPECT_EQ(m().PageControl1->ActivePage(), m().ts_word_list);
+  EXPECT_FALSE(m().b_word_add->Enabled());
+  EXPECT_EQ(m().uw_list_num, 2);
+}
+
+// A pair change renews the row at once, in memory, on the page and in the list file.
+TEST_F(DicCreation, RenewingTheRowSavesItWithTheNewCountAndTime) {
+  create({u"Travel"});
+  m().lb_user_word->Items().Add(u"собака / 犬 [いぬ]");
+  m().lb_user_word_ndx->Items().Add(u"000001234001");
+  PinClock({.year = 2025, .month = 1, .day = 2, .hour = 3, .minute = 4, .second = 5});
+  EXPECT_TRUE(s_dic_row_upd(m()));
+  const UnicodeString row = m().lb_dic_num->Items()[0];
+  EXPECT_EQ(row.substr(4, 14), u"20250102030405");
+  EXPECT_EQ(dic_row_count(m(), row), u"1");
+  EXPECT_EQ(m().l_user_dic_name->Caption(), u"Travel (1 item)");
+  EXPECT_EQ(read_file(voice_file("dc_1rrr.mp3")), kBom + UnicodeToUtf8(row) + "\r\n");
 }
 
 }  // namespace

@@ -91,16 +91,19 @@ TEST(VoiceFileSample, EveryVoicedHeadwordOfTheSampleHasItsRecording) {
   TfMain m;
   m.dir_voice_ru = m.dir_voice_jp = install.voice_dir();
   m.rbRuVoice1->SetChecked(true);
+  m.rbJpVoice1->SetChecked(true);
   voice_digits_load(m);
   int voiced = 0;
-  for (const dictbuild::RuHeadword& w : d.ru_words) {
-    if (w.voice < 1) continue;
+  auto expect_recording = [&](int32_t voice, int language, const UnicodeString& word) {
+    if (voice < 1) return;
     ++voiced;
-    s_voice_file(m, w.voice, 0);
-    EXPECT_TRUE(m.b_voice->Enabled()) << UnicodeToUtf8(w.text);
-    EXPECT_TRUE(file_exists(UnicodeToUtf8(m.MediaPlayer1->FileName()))) << UnicodeToUtf8(w.text);
-  }
-  EXPECT_EQ(voiced, 3);
+    s_voice_file(m, voice, language);
+    EXPECT_TRUE(m.b_voice->Enabled()) << UnicodeToUtf8(word);
+    EXPECT_TRUE(file_exists(UnicodeToUtf8(m.MediaPlayer1->FileName()))) << UnicodeToUtf8(word);
+  };
+  for (const dictbuild::RuHeadword& w : d.ru_words) expect_recording(w.voice, 0, w.text);
+  for (const dictbuild::JpHeadword& w : d.jp_words) expect_recording(w.voice, 1, w.written);
+  EXPECT_EQ(voiced, 7);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "app/main_form.h"
 #include "app/startup.h"
-#include "store/data_file.h"
+#include "store/file_slots.h"
 
 namespace dictbuild {
 
@@ -18,7 +18,7 @@ void FixtureInstallation::open(TfMain& m) {
 
 void FixtureInstallation::close() {
   if (opened_ == nullptr) return;
-  for (DataHandle& handle : opened_->fp_main) store_close(handle);
+  close_store_files(*opened_);
   opened_ = nullptr;
 }
 

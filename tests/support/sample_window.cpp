@@ -1,4 +1,4 @@
-#include "analysis_fixture.h"
+#include "tests/support/sample_window.h"
 
 #include <sstream>
 
@@ -10,8 +10,6 @@
 #include "store/records.h"
 #include "tests/support/test_files.h"
 #include "tools/dictbuild/source.h"
-
-namespace analysis_test {
 
 namespace {
 
@@ -58,4 +56,11 @@ void write_user_file(TfMain& m, const std::string& base, const std::string& byte
   write_file(m.path_user[static_cast<size_t>(user_slot_of(base))], bytes);
 }
 
-}  // namespace analysis_test
+std::string detail_page_file(TfMain& m) { return read_file(m.install_dir + "samp2.htm"); }
+
+UnicodeString detail_page(TfMain& m) {
+  std::string bytes = detail_page_file(m);
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+  if (bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0) bytes.erase(bytes.size() - 2);
+  return Utf8ToUnicode(bytes);
+}

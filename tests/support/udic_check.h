@@ -1,0 +1,36 @@
+// A consistency check of the user dictionaries of an installation, reading the files on its own
+// (not through the program's readers), for the tests that change them, interrupt them or make
+// their writes fail:
+//
+//   tables     every counted file: its count fits the file ((size - 4) / W records); the sorted
+//              tables strictly ascending (the key-order tables of the text stores by their keys)
+//   addresses  every address of a _1 / _2 / _3 index lies inside its data file, with its record
+//   twins      every _8 table holds the same entries as its _9 twin, fields in the other order
+//   word lists every key of a dictionary's "uwn" list is in du03_9 for that dictionary
+//   lists      the dictionary lists, and each dictionary's two word lists, have equal line counts
+//
+//   const std::vector<std::string> problems = check_user_dictionaries(voice_dir);
+//   EXPECT_TRUE(problems.empty()) << join(problems);
+//
+// Each check is a row of the table in udic_check.cpp; a new rule of the files is a new row there.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace udic_check {
+
+// The files of a voice folder by name ("du03_1rr.mp3", "dc_0rrr.mp3", "uwl001.mp3" ...).
+using Files = std::map<std::string, std::string>;
+
+// A check: adds a line to `problems` for everything it finds wrong.
+using Check = void (*)(const Files& files, std::vector<std::string>& problems);
+
+// The problems found in the user files of voice_dir (which ends with "/"); empty when consistent.
+std::vector<std::string> check_user_dictionaries(const std::string& voice_dir);
+
+// The problems as one text, a line each.
+std::string join(const std::vector<std::string>& problems);
+
+}  // namespace udic_check

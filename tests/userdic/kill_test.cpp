@@ -1,0 +1,263 @@
+// Operations on the user dictionaries interrupted at every write: the program killed just before
+// write k (the kill test), or write k failing (the failed-write test). Each operation of the table
+// runs in a child process, for every k from 1 to the number of writes a clean run makes. Afterwards
+// recovery runs as at the next start, the files must be consistent, and byte for byte the files
+// before the operation or after it: before when the interruption came before the commit record was
+// written, after once it was.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/messages.h"
+#include "exchange/udic_switch.h"
+#include "platform/clock.h"
+#include "store/be_fields.h"
+#include "store/counted_records.h"
+#include "store/data_file.h"
+#include "store/file_slots.h"
+#include "store/user_journal.h"
+#include "store/word_key_lookup.h"
+#include "store/write_points.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/udic_check.h"
+#include "tests/support/udic_fixture.h"
+#include "tests/support/ui_windows.h"
+#include "tools/dictbuild/fixture.h"
+#include "userdic/dic_list.h"
+#include "userdic/dic_page.h"
+#include "userdic/dic_row.h"
+#include "userdic/text_time.h"
+#include "userdic/user_change.h"
+#include "userdic/word_list.h"
+
+namespace {
+
+constexpr int kKilled = 42;
+constexpr int kDictionaryPairs = 40;
+
+class KillTest : public UiWindowsTest {
+ protected:
+  void SetUp() override {
+    UiWindowsTest::SetUp();
+    fx_ = std::make_unique<dictbuild::FixtureInstallation>(dictbuild::Dictionary());
+    udic_fixture::generated_pairs(1, kDictionaryPairs).write(fx_->voice_dir());
+    fx_->open(m());
+    m().dir_uwl = fx_->voice_dir();
+    m().path_dc_0 = Utf8ToUnicode(fx_->voice_dir() + "dc_0rrr.mp3");
+    m().path_dc_1 = Utf8ToUnicode(fx_->voice_dir() + "dc_1rrr.mp3");
+    m().user_name = u"Ivan";
+    // Every child makes the same update times and dictionary ids as the clean run: the clock stands,
+    // and the id generator is under way before the children are made from this process.
+    PinClock({.year = 2024, .month = 4, .day = 3, .hour = 9, .minute = 5, .second = 7});
+    make_dic_id(m(), f_now_stamp(m()));
+    s_dic_list_load(m());
+    m().lb_dic_name->SetItemIndex(0);
+    s_dic_select(m());
+    s_word_list_load(m());
+  }
+  void TearDown() override {
+    set_write_point_hook({});
+    fx_.reset();
+    UiWindowsTest::TearDown();
+  }
+  std::string voice() const { return fx_->voice_dir(); }
+  std::unique_ptr<dictbuild::FixtureInstallation> fx_;
+};
+
+// One scripted operation: what it asks the dialogs to answer, and what it does.
+struct Operation {
+  const char* name;
+  std::function<void(TfMain&, ScriptedDialogs&)> run;
+};
+
+// A pair change as registration and deletion make them, in one transaction: a new Russian text in
+// the key store, a new pair record with its indexes and dictionary-table entries, another pair of
+// the dictionary removed from its tables, the word list changed and saved, and the row renewed.
+void change_pairs(TfMain& m, ScriptedDialogs&) {
+  UserDicChange change(m, u"change_pairs");
+  s_udic_on(m, 1);
+  f_key_find(m, u"новое", word_key::kRussianWord, 1, 0);
+  for (int slot : {mf::d03_0, mf::d03_1, mf::d03_2}) slot_to_user(m, slot);
+  DataHandle pairs = m.fp_main[mf::d03_0];
+  int64_t address = 0;
+  uint8_t record[17] = {};
+  be_put(record, 60, 4);        // i_mid
+  record[4] = 1;                // s_r2j
+  be_put(record + 5, 60, 4);    // i_mid_jp
+  record[14] = 1;               // one two-byte code of the translation
+  be_put(record + 15, 0x7A2B, 2);
+  const int32_t count = be_read_at(pairs, 0, 4);
+  const bool appended = store_seek_end(pairs, address) && store_write(pairs, record, sizeof record) &&
+                        store_seek(pairs, 0) && f_put_be(m, count + 1, 4, pairs) == 1;
+  if (appended) {
+    const auto at = static_cast<int32_t>(address);
+    f_ndx_find(m, m.fp_main[mf::d03_1], {{60, 4}, {1, 1}, {at, 4}}, 0);
+    f_ndx_find(m, m.fp_main[mf::d03_2], {{60, 4}, {at, 4}}, 0);
+  }
+  for (int slot : {mf::d03_0, mf::d03_1, mf::d03_2}) slot_to_builtin(m, slot);
+  const std::string& by_entry = m.path_user[uf::du03_8];
+  const std::string& by_dic = m.path_user[uf::du03_9];
+  f_ndx_ins_f(m, by_entry, {{60, 4}, {1, 1}, {1, 2}}, 0);
+  f_ndx_ins_f(m, by_dic, {{1, 2}, {60, 4}, {1, 1}}, 0);
+  f_ndx_del1(m, by_entry, {{3, 4}, {1, 1}, {1, 2}}, 7);
+  f_ndx_del1(m, by_dic, {{1, 2}, {3, 4}, {1, 1}}, 7);
+  TStrings& rows = m.lb_user_word->Items();
+  TStrings& keys = m.lb_user_word_ndx->Items();
+  const int gone = keys.IndexOf(u"000000003001");
+  rows.Delete(gone);
+  keys.Delete(gone);
+  rows.Add(u"новое / 新 [しん]");
+  keys.Add(u"000000060001");
+  s_word_list_save(m) && s_dic_row_upd(m);
+  s_udic_on(m, 0);
+  change.commit();
+}
+
+// clang-format off
+const Operation kOperations[] = {
+  {"creating a dictionary", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); d.AnswerText(u"Поездки"); m.b_dic_add->Click(); }},
+  {"renaming a dictionary", [](TfMain& m, ScriptedDialogs& d) { d.AnswerText(u"Работа"); m.b_dic_edit->Click(); }},
+  {"changing pairs",        change_pairs},
+};
+// clang-format on
+
+// What a child process tells its parent: the changes a run made (their kinds in order), or what it
+// showed and whether its pages came back.
+struct ChildReport {
+  int exit_code = -1;
+  std::string text;
+};
+
+ChildReport in_child(const std::function<std::string()>& body) {
+  int channel[2];
+  if (pipe(channel) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(channel[0]);
+    const std::string text = body();
+    const ssize_t ignored = write(channel[1], text.data(), text.size());
+    (void)ignored;
+    _exit(0);
+  }
+  close(channel[1]);
+  ChildReport report;
+  char buf[4096];
+  for (ssize_t got; (got = read(channel[0], buf, sizeof buf)) > 0;) report.text.append(buf, static_cast<size_t>(got));
+  close(channel[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  report.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return report;
+}
+
+// The kinds of the writes of a clean run, one letter each.
+char letter(WriteKind kind) { return "dtjlrx"[static_cast<int>(kind)]; }
+
+// The 1-based number of the write that puts the commit record into the journal: the last journal
+// write before the first rename.
+size_t commit_write(const std::string& kinds) {
+  const size_t rename = kinds.find('r');
+  return kinds.rfind('j', rename) + 1;
+}
+
+std::string page_lists(TfMain& m) {
+  std::string text;
+  for (TListBox* box : {m.lb_dic_name, m.lb_dic_num, m.lb_user_word, m.lb_user_word_ndx}) {
+    for (const UnicodeString& line : list_items(box)) text += UnicodeToUtf8(line) + "\n";
+    text += "|" + std::to_string(box->ItemIndex()) + "\n";
+  }
+  return text + std::to_string(m.ud_num);
+}
+
+TEST_F(KillTest, AKillAtAnyWriteLeavesTheFilesBeforeOrAfter) {
+  for (const Operation& op : kOperations) {
+    SCOPED_TRACE(op.name);
+    const FolderBytes before = snapshot_folder(voice());
+    const ChildReport clean = in_child([&] {
+      std::string kinds;
+      set_write_point_hook([&](WriteKind kind, const std::string&) { return kinds += letter(kind), true; });
+      op.run(m(), dialogs_);
+      return kinds;
+    });
+    const std::string kinds = clean.text;
+    ASSERT_EQ(clean.exit_code, 0);
+    ASSERT_NE(kinds.find('r'), std::string::npos) << kinds;
+    const FolderBytes after = snapshot_folder(voice());
+    ASSERT_EQ(udic_check::join(udic_check::check_user_dictionaries(voice())), "");
+    ASSERT_NE(folder_difference(before, after), "");
+    const size_t commit = commit_write(kinds);
+    for (size_t k = 1; k <= kinds.size(); ++k) {
+      SCOPED_TRACE("killed before write " + std::to_string(k) + " of " + kinds);
+      restore_folder(voice(), before);
+      const ChildReport killed = in_child([&] {
+        size_t n = 0;
+        set_write_point_hook([&](WriteKind, const std::string&) {
+          if (++n == k) _exit(kKilled);
+          return true;
+        });
+        op.run(m(), dialogs_);
+        return std::string();
+      });
+      ASSERT_EQ(killed.exit_code, kKilled);
+      ASSERT_TRUE(user_journal_recover(m()));
+      EXPECT_EQ(udic_check::join(udic_check::check_user_dictionaries(voice())), "");
+      EXPECT_EQ(folder_difference(snapshot_folder(voice()), k <= commit ? before : after), "");
+    }
+    restore_folder(voice(), before);
+  }
+  EXPECT_TRUE(dialogs_.ShownTexts().empty());
+}
+
+TEST_F(KillTest, AFailedWriteUndoesTheOperationOrIsFinishedOnce) {
+  for (const Operation& op : kOperations) {
+    SCOPED_TRACE(op.name);
+    const FolderBytes before = snapshot_folder(voice());
+    const std::string pages_before = page_lists(m());
+    std::string kinds;
+    const ChildReport clean = in_child([&] {
+      set_write_point_hook([&](WriteKind kind, const std::string&) { return kinds += letter(kind), true; });
+      op.run(m(), dialogs_);
+      return kinds;
+    });
+    kinds = clean.text;
+    const FolderBytes after = snapshot_folder(voice());
+    const size_t commit = commit_write(kinds);
+    for (size_t k = 1; k <= kinds.size(); ++k) {
+      SCOPED_TRACE("write " + std::to_string(k) + " of " + kinds + " fails");
+      restore_folder(voice(), before);
+      const ChildReport failed = in_child([&] {
+        size_t n = 0;
+        set_write_point_hook([&](WriteKind, const std::string&) { return ++n != k; });
+        op.run(m(), dialogs_);
+        std::string report = page_lists(m()) == pages_before ? "pages before\n" : "pages changed\n";
+        for (const UnicodeString& shown : dialogs_.ShownTexts()) report += UnicodeToUtf8(shown) + "\n";
+        return report;
+      });
+      ASSERT_EQ(failed.exit_code, 0);
+      EXPECT_EQ(udic_check::join(udic_check::check_user_dictionaries(voice())), "");
+      if (k <= commit) {
+        // Undone: files and pages as before, and the failure told once.
+        EXPECT_EQ(folder_difference(snapshot_folder(voice()), before), "");
+        EXPECT_EQ(failed.text.substr(0, 13), "pages before\n") << failed.text;
+        const size_t told = failed.text.find(" cannot be written.");
+        EXPECT_NE(told, std::string::npos) << failed.text;
+        EXPECT_EQ(failed.text.find("cannot", told + 2), std::string::npos) << failed.text;
+      } else {
+        // The commit record was written: the change stands, and the step that failed is taken again.
+        EXPECT_EQ(folder_difference(snapshot_folder(voice()), after), "");
+        EXPECT_EQ(failed.text.substr(0, 14), "pages changed\n") << failed.text;
+        EXPECT_EQ(failed.text.find("cannot"), std::string::npos) << failed.text;
+      }
+    }
+    restore_folder(voice(), before);
+  }
+}
+
+}  // namespace
