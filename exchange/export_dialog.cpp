@@ -5,6 +5,7 @@
 #include "exchange/rtf_export.h"
 #include "exchange/udic_switch.h"
 #include "exchange/vud_export.h"
+#include "userdic/dic_page.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ void Tf_export::b_closeClick(TObject*) { Close(); }
 void TfMain::b_dic_exportClick(TObject*) {
   const int selected = lb_dic_name->ItemIndex();
   if (lb_dic_name->Items().Count() == 0 || selected < 0 || selected >= lb_dic_num->Items().Count()) return;
+  // The exports read the current dictionary's word list: the selected one is made current.
+  s_dic_select(*this);
   f_export->l_dic_name->SetCaption(lb_dic_name->Items()[selected]);
   f_export->l_dic_num->SetCaption(lb_dic_num->Items()[selected]);
   f_export->ShowModal();

@@ -9,6 +9,7 @@
 #include "exchange/export_steps.h"
 #include "exchange/pair_reader.h"
 #include "exchange/word_rows.h"
+#include "userdic/word_list.h"
 #include "platform/classes.h"
 #include "store/records.h"
 #include "view/headword_text.h"
@@ -37,8 +38,8 @@ void f_exp_list(TfMain& m, int language) {
   if (!confirm_export(m, f_export->l_dic_name->Caption())) return;
   std::string path;
   if (!choose_export_path(m, name + u".viw", kListFilter, path)) return;
-  if (m.lb_user_word_ndx->Items().Count() == 0) return;
-  if (f_export->cb_sort_lang->Checked()) sort_word_rows(m, language + 1);
+  if (!s_word_list_follow(m) || m.lb_user_word_ndx->Items().Count() == 0) return;
+  if (f_export->cb_sort_lang->Checked()) s_word_sort(m, language + 1);
   PairReader pairs(m, u"f_exp");
   if (!pairs.ok()) return;
   const std::vector<WordRow> rows = word_rows(m);

@@ -7,6 +7,7 @@
 #include "exchange/export_steps.h"
 #include "exchange/pair_reader.h"
 #include "exchange/word_rows.h"
+#include "userdic/word_list.h"
 #include "store/file_slots.h"
 #include "store/pos_codes.h"
 #include "store/records.h"
@@ -143,7 +144,8 @@ void f_exp_rtf(TfMain& m, int order) {
   const UnicodeString file_name = name + (order == kRussianOrder ? u"r" : u"j") + u".rtf";
   if (!choose_export_path(m, file_name, kRtfFilter, path)) return;
   const RtfOptions o = options_of(*f_export, order);
-  if (f_export->cb_sort->Checked()) sort_word_rows(m, order + 1);
+  if (!s_word_list_follow(m)) return;
+  if (f_export->cb_sort->Checked()) s_word_sort(m, order + 1);
   PairReader pairs(m, u"f_exp_rtf");
   if (!pairs.ok()) return;
   const std::string definition = row_definition(o);

@@ -15,13 +15,13 @@
 #include "store/index_table.h"
 #include "store/records.h"
 #include "store/string_prims.h"
+#include "userdic/dic_row.h"
 
 namespace {
 
 constexpr const char16_t* kCaptionEn = u"User Dictionary Export";
 constexpr const char16_t* kCaptionJp = u"ユーザ辞書のエクスポート";
 constexpr const char16_t* kVudFilter = u"Virelko User Dictionary File (*.vud)|*.vud";
-constexpr int32_t kDicNumberMax = 999;
 
 // A handle opened for reading for the length of one group, closed when it ends.
 class ReadFile {
@@ -50,8 +50,8 @@ struct RowFields {
 };
 
 bool row_fields(TfMain& m, const UnicodeString& row, RowFields& f) {
-  f.number = StrToIntDef(Trim(s_copy(m, row, 1, 3)), 0);
-  f.flag = s_copy(m, row, 4, 1);
+  f.number = dic_row_number(m, row);
+  f.flag = dic_row_flag(m, row);
   f.stamp = s_copy(m, row, 5, kVudStampUnits);
   f.id = s_copy(m, row, 19, kVudIdUnits);
   const int k = StrToIntDef(s_copy(m, row, 58, 1), 0);

@@ -16,6 +16,7 @@
 #include "store/records.h"
 #include "store/string_prims.h"
 #include "store/text_codes.h"
+#include "userdic/text_time.h"
 #include "view/headword_text.h"
 
 namespace {
@@ -153,8 +154,8 @@ bool duplicate_allows(TfMain& m, const VudHeader& h) {
     const UnicodeString row = rows[j];
     if (s_copy(m, row, 19, kVudIdUnits) != h.id) continue;
     const UnicodeString registered = s_copy(m, row, 5, kVudStampUnits);
-    const UnicodeString f = import_stamp_disp(m, h.stamp);
-    const UnicodeString d = import_stamp_disp(m, registered);
+    const UnicodeString f = f_stamp_disp(m, h.stamp);
+    const UnicodeString d = f_stamp_disp(m, registered);
     const UnicodeString name = j < m.lb_dic_name->Items().Count() ? m.lb_dic_name->Items()[j] : UnicodeString();
     UnicodeString en, jp;
     if (h.stamp == registered) {

@@ -14,6 +14,3 @@ class TfMain;
 // number of pairs that could not be registered, or -1 when the import did not happen (reported;
 // the user dictionaries are then as they were).
 int64_t import_pairs(TfMain& m, const VudHeader& h, uint32_t pairs);
-
-// An update time as the questions show it: "YYYY/MM/DD hh:mm:ss".
-UnicodeString import_stamp_disp(TfMain& m, const UnicodeString& stamp);

@@ -12,11 +12,9 @@ struct WordRow {
   int32_t s_r2j = 0;
 };
 
-// The rows in list order; a key that is not 12 digits is left out.
+// The rows in list order (the lists hold the current dictionary's word list: s_word_list_follow);
+// a key that is not 12 digits is left out.
 std::vector<WordRow> word_rows(TfMain& m);
-
-// Sorts the word list in Russian (1) or Japanese (2) order before an export.
-void sort_word_rows(TfMain& m, int order);
 
 // Shows "<routine>: The pair <key> is not in the user dictionary files." for a row whose pair
 // record cannot be read.
