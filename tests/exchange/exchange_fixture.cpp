@@ -23,15 +23,20 @@ dictbuild::UserDictionary sample_user_dictionary(const ExchangeBuiltins& b) {
   dictbuild::UserDictionary d{.number = 1};
   d.russian.words.push_back(RuHeadword{.text = u"Ко'шка", .pos = 4, .note = u"猫の説明"});  // 0x1000001
   d.russian.words.push_back(RuHeadword{.text = u"ё'ж", .pos = 1});                          // 0x1000002
+  d.russian.words.push_back(RuHeadword{.text = u"чита'ть", .pos = 73});                     // 0x1000003
   d.russian.phrases.push_back(RuPhrase{.parts = {PhrasePart{u"се'рая"}, PhrasePart{u","}, PhrasePart{u"ко'шка"}}});
   d.pairs = {
-      UserPair{.ru = 0x1000001, .written = u"猫", .reading = u"ねこ", .note = u"動物"},
+      UserPair{.ru = 0x1000001, .written = u"猫", .reading = u"ねこ", .note = u"動物", .row = u"Кошка / 猫 [ねこ]"},
       UserPair{.ru = 0x1000002, .written = u"針鼠", .reading = u"はりねずみ", .translation = u"【建築】針鼠",
-               .note = u"動物", .field = 5},
-      UserPair{.ru = 0x2000001, .written = u"猫", .reading = u"ねこ", .translation = u"灰色の猫"},
-      UserPair{.ru = b.dom, .s_r2j = 2, .written = u"言語", .reading = u"げんご"},
-      UserPair{.ru = 0x1000001, .s_r2j = 2, .builtin_jp = b.ie, .translation = u"家"},
+               .note = u"動物", .field = 5, .row = u"ёж / 【建築】針鼠 [はりねずみ]"},
+      UserPair{.ru = 0x2000001, .written = u"猫", .reading = u"ねこ", .translation = u"灰色の猫",
+               .row = u"серая, кошка / 灰色の猫 [ねこ]"},
+      UserPair{.ru = b.dom, .s_r2j = 2, .written = u"言語", .reading = u"げんご", .row = u"дом / 言語 [げんご]"},
+      UserPair{.ru = 0x1000001, .s_r2j = 2, .builtin_jp = b.ie, .translation = u"家", .row = u"Кошка / 家 [いえ]"},
+      UserPair{.ru = 0x1000003, .written = u"読む", .reading = u"よむ", .row = u"читать / 読む [よむ]"},
   };
+  d.name = u"動物";
+  d.row = dic_row(1, u"0", u"20240403090507", u"20240403090507abcdefabcdefabcdefabcdef0", 6, u"Pyotr");
   return d;
 }
 

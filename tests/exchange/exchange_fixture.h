@@ -25,9 +25,10 @@ struct ExchangeBuiltins {
   ExchangeBuiltins();
 };
 
-// A user dictionary with a user word (and its note), a user phrase, a pair of a built-in word with
-// a new translation, two pairs sharing a note and a Japanese word, a built-in Japanese word, a
-// subject field and kanji above U+7FFF.
+// The user dictionary 1 "動物" with user words (one with a note, one with ё, a verb), a user phrase
+// with a comma, a pair of a built-in word with a new translation, two pairs sharing a note and two
+// sharing a Japanese word, a built-in Japanese word, a subject field and kanji above U+7FFF (語,
+// 読), with its dictionary lists and word list.
 dictbuild::UserDictionary sample_user_dictionary(const ExchangeBuiltins& b);
 
 // A dictionary row (lb_dic_num) of the documented layout.

@@ -74,7 +74,7 @@ TEST_F(VudExport, WritesEveryRecordOfTheDictionaryOnceAsTheFormatLaysItOut) {
   EXPECT_TRUE(r.problems.empty()) << vud_validator::join(r.problems);
   // Pairs, notes (one shared by two pairs), words, phrase heads, their parts, Japanese words (one
   // shared), their texts and readings, and the Russian texts (кошка shared by a word and a phrase).
-  const std::array<uint32_t, 9> counts{5, 2, 2, 1, 3, 3, 3, 3, 3};
+  const std::array<uint32_t, 9> counts{6, 2, 3, 1, 3, 4, 4, 4, 4};
   EXPECT_EQ(r.counts, counts);
   EXPECT_EQ(r.name, u"動物");
   EXPECT_EQ(r.owner, u"Pyotr");

@@ -98,6 +98,7 @@ TEST_F(VudImport, EachPairGoesIntoThePairEditorFromTheFileAndTheBuiltInDictionar
       {u"Кошка", u"2", u"0", u"女性名詞", u"----", u"猫", u"ねこ", u"猫の説明", u"動物"},
       {u"Кошка", u"2", u"0", u"女性名詞", u"----", u"家", u"いえ", u"猫の説明", u""},  // built-in Japanese word
       {u"ёж", u"1", u"0", u"男性名詞", u"建築", u"針鼠", u"はりねずみ", u"", u"動物"},  // ё, a subject field
+      {u"читать", u"4", u"0", u"不完了体動詞", u"----", u"読む", u"よむ", u"", u""},
       {u"серая, кошка", u"2", u"9", u"-----", u"----", u"灰色の猫", u"ねこ", u"", u""},  // phrase with a comma
   };
   for (uint32_t k = 0; k < std::size(cases); ++k) {
@@ -118,8 +119,9 @@ TEST_F(VudImport, EachPairGoesIntoThePairEditorFromTheFileAndTheBuiltInDictionar
 TEST_F(VudImport, APairWhoseJapaneseWordIsNotInTheFileHasNoReading) {
   dictbuild::ExchangeSections s{};
   std::string bytes = sample_file(s);
-  // The last Japanese-word index record (言語, of the first pair) names another word.
-  put_be(bytes, static_cast<size_t>(s.vgp61_1) + 4 + 8 * 2, 0x1000009, 4);
+  // The first pair names a user Japanese word that the file does not hold.
+  const size_t record = be_at(bytes, static_cast<size_t>(s.vgp03_1) + 4 + 5, 4);
+  put_be(bytes, record + 5, 0x1000009, 4);
   open_exchange(bytes);
   EXPECT_FALSE(vud_pair_to_editor(m(), 0));
   EXPECT_EQ(m().e_new_word_yomi->Text(), u"");
@@ -143,7 +145,7 @@ TEST_F(VudImport, TheDataCheckDescribesEveryPartInTheMaintenanceMemo) {
   EXPECT_EQ(memo.rfind(u"kept\r\n b_dic_importClick: vgp03_0 =", 0), 0u) << UnicodeToUtf8(memo);
   EXPECT_NE(memo.find(u" vgp8_1  =" + IntToStr(s.vgp8_1) + u"("), UnicodeString::npos);
   EXPECT_EQ(memo.find(u"(ERROR)"), UnicodeString::npos) << UnicodeToUtf8(memo);
-  for (const char16_t* part : {u"[d03_0] - 5(5) records  address:", u"[d04_1] - 2(2) records", u"[d8_1] - 3(3) records",
+  for (const char16_t* part : {u"[d03_0] - 6(6) records  address:", u"[d04_1] - 2(2) records", u"[d8_1] - 4(4) records",
                                u"\r\n d8_1 end address:"})
     EXPECT_NE(memo.find(part), UnicodeString::npos) << UnicodeToUtf8(part);
   // A pair with a subject field shows it after " code_num:"; one without goes on with its key.
@@ -158,14 +160,14 @@ TEST_F(VudImport, TheCheckMarksAPartWhoseCountDoesNotMatchItsRecords) {
   std::string bytes = sample_file(s);
   open_exchange(bytes);
   // One more pair record than the part holds: the walk stops at the part's end and marks it.
-  put_be(bytes, static_cast<size_t>(s.vgp03_0), 6, 4);
+  put_be(bytes, static_cast<size_t>(s.vgp03_0), 7, 4);
   store_close(m().fp_exch);
   m().fp_exch = store_open(out_.write("count.vud", bytes), "rb");
   const UnicodeString text = vud_check_text(m());
   const size_t end_line = text.find(u" d03_0 end address:");
   ASSERT_NE(end_line, UnicodeString::npos);
   EXPECT_NE(text.substr(end_line, text.find(u"\r\n", end_line) - end_line).find(u"(ERROR)"), UnicodeString::npos);
-  EXPECT_NE(text.find(u"[d03_1] - 5(5) records"), UnicodeString::npos) << "the next part is read from its own start";
+  EXPECT_NE(text.find(u"[d03_1] - 6(6) records"), UnicodeString::npos) << "the next part is read from its own start";
   EXPECT_EQ(text.find(u"(ERROR)"), text.rfind(u"(ERROR)")) << "no other part is marked";
 }
 
@@ -239,7 +241,8 @@ TEST_F(VudImport, DamagedAndOddFilesAreRefusedOrMendedAndChangeNothing) {
   const size_t table_at = flag_at + 1;
   auto cut = [](size_t n) { return [n](std::string& b, const auto&) { b.resize(n); }; };
   auto last_pair_key = [](const std::string& b, const dictbuild::ExchangeSections& x) {
-    const size_t record = be_at(b, static_cast<size_t>(x.vgp03_1) + 4 + 9 * 4 + 5, 4);
+    const size_t last = be_at(b, static_cast<size_t>(x.vgp03_1), 4) - 1;
+    const size_t record = be_at(b, static_cast<size_t>(x.vgp03_1) + 4 + 9 * last + 5, 4);
     return record + 14 + be_at(b, record + 13, 1) + 1;
   };
   auto utf16 = [](const std::u16string& t) {

@@ -238,9 +238,36 @@ std::map<std::string, std::string> build_user_files(const UserRussian& u) {
   return build_user_files(UserDictionary{.russian = u});
 }
 
+std::map<std::string, std::string> build_user_lists(const UserDictionary& d) {
+  if (d.name.empty()) return {};
+  auto list = [](const std::vector<UnicodeString>& lines) {
+    std::string out = "\xEF\xBB\xBF";
+    for (const UnicodeString& line : lines) out += UnicodeToUtf8(line) + "\r\n";
+    return out;
+  };
+  auto digits = [](int64_t value, size_t width) {
+    const std::string text = std::to_string(value);
+    return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+  };
+  std::vector<std::pair<std::string, UnicodeString>> keyed;
+  for (const UserPair& p : d.pairs) keyed.push_back({digits(p.ru, 9) + digits(p.s_r2j, 3), p.row});
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<UnicodeString> rows, keys;
+  for (const auto& [key, row] : keyed) {
+    keys.push_back(Utf8ToUnicode(key));
+    rows.push_back(row);
+  }
+  const std::string number = digits(d.number % 1000, 3);
+  return {{"dc_0rrr.mp3", list({d.name})},
+          {"dc_1rrr.mp3", list({d.row})},
+          {"uwl" + number + ".mp3", list(rows)},
+          {"uwn" + number + ".mp3", list(keys)}};
+}
+
 void write_user_files(const UserDictionary& d, const std::string& voice_dir) {
   write_empty_user_files(voice_dir);
   for (const auto& [base, bytes] : build_user_files(d)) write_file(voice_dir + "/" + stored_name(base) + ".mp3", bytes);
+  for (const auto& [name, bytes] : build_user_lists(d)) write_file(voice_dir + "/" + name, bytes);
 }
 
 void write_user_files(const UserRussian& u, const std::string& voice_dir) {

@@ -38,12 +38,17 @@ struct UserPair {
   UnicodeString translation{};  // the stored translation ("【<field>】" first with a field); empty: written
   UnicodeString note{};         // the note of the translation, empty for none
   uint8_t field = 0;            // the subject field, 0 for none
+  UnicodeString row{};          // its line of the word list ("кошка / 猫 [ねこ]")
 };
 
 struct UserDictionary {
   int32_t number = 1;  // the dictionary's number; its tables carry the low 16 bits
   UserRussian russian{};
   std::vector<UserPair> pairs{};
+  // With a name, the dictionary lists (with this dictionary alone) and its word list are written
+  // too: `row` is its line of the rows' list, in the row layout of the dictionary list.
+  UnicodeString name{};
+  UnicodeString row{};
 };
 
 // The user files of d by base name ("du1_0" ...). User Japanese words are numbered from 0x1000001
@@ -51,7 +56,13 @@ struct UserDictionary {
 std::map<std::string, std::string> build_user_files(const UserDictionary& d);
 std::map<std::string, std::string> build_user_files(const UserRussian& u);
 
-// Writes every user file of voice_dir: those of d, and the others empty as a reset leaves them.
+// The dictionary lists ("dc_0rrr.mp3" names, "dc_1rrr.mp3" rows) and d's word list ("uwl<NNN>.mp3"
+// rows, "uwn<NNN>.mp3" keys, in key order) by file name, as the program writes them: UTF-8 with
+// the byte-order mark, CR LF after every line. Empty for a dictionary without a name.
+std::map<std::string, std::string> build_user_lists(const UserDictionary& d);
+
+// Writes every user file of voice_dir: those of d, and the others empty as a reset leaves them;
+// and the lists of a named dictionary.
 void write_user_files(const UserDictionary& d, const std::string& voice_dir);
 void write_user_files(const UserRussian& u, const std::string& voice_dir);
 
