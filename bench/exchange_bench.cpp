@@ -1,0 +1,112 @@
+// Speed of the exchange files on a user dictionary of 2,500 pairs (each with a user word, a user
+// Japanese word with its reading, every tenth with a note): the export of the whole file (its nine
+// groups read from the user files and the file written), the import's check of the whole file and
+// the data check's text over it.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/main_form.h"
+#include "exchange/vud_check.h"
+#include "exchange/vud_export.h"
+#include "exchange/vud_import.h"
+#include "platform/classes.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "store/data_file.h"
+#include "tools/dictbuild/fixture.h"
+#include "tools/dictbuild/user_files.h"
+
+namespace {
+
+constexpr int kPairs = 2500;
+
+// A word of letters for number k (the word stores hold letters only).
+UnicodeString letters(int k, const UnicodeString& alphabet, int length) {
+  UnicodeString word;
+  for (int i = 0; i < length; ++i, k /= static_cast<int>(alphabet.size())) word += alphabet[static_cast<size_t>(k) % alphabet.size()];
+  return word;
+}
+
+dictbuild::UserDictionary generated(int pairs) {
+  dictbuild::UserDictionary d{.number = 1};
+  for (int k = 0; k < pairs; ++k) {
+    d.russian.words.push_back({.text = letters(k, u"абвгдежзиклмнопрстуфхцчшщыэюя", 4) + u"а'", .pos = 4});
+    d.pairs.push_back({.ru = 0x1000001 + k,
+                       .written = letters(k, u"語読猫犬鳥花山川海空", 4),
+                       .reading = letters(k, u"あいうえおかきくけこさしすせそ", 4),
+                       .note = k % 10 == 0 ? u"注" + letters(k, u"一二三四五六七八九十", 3) : UnicodeString()});
+  }
+  return d;
+}
+
+struct Installation {
+  dictbuild::FixtureInstallation install{dictbuild::Dictionary()};
+  TfMain* m = nullptr;
+  std::string vud;
+
+  Installation() {
+    Application->Initialize();
+    SetDialogService(new ScriptedDialogs);
+    dictbuild::write_user_files(generated(kPairs), install.voice_dir());
+    m = new TfMain(nullptr);
+    install.open(*m);
+    vud = install.dir() + "/bench.vud";
+  }
+};
+
+Installation& installation() {
+  static Installation* i = new Installation();
+  return *i;
+}
+
+std::string export_bytes(TfMain& m) {
+  VudOut out;
+  int64_t table = vud_put_header(out, {u"bench", u"owner", u"20240403090507", u"209050", UnicodeString(39, u'0'), 0});
+  for (const VudGroup& g : kVudGroups) table = f_exp(m, out, m.path_user[g.user_list], table, 1);
+  return out.bytes;
+}
+
+void BM_Export2500Pairs(benchmark::State& state) {
+  Installation& i = installation();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string file = export_bytes(*i.m);
+    SaveBytesToFile(i.vud, file);
+    bytes = file.size();
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Export2500Pairs)->Unit(benchmark::kMillisecond);
+
+void BM_ImportFileCheck2500Pairs(benchmark::State& state) {
+  Installation& i = installation();
+  SaveBytesToFile(i.vud, export_bytes(*i.m));
+  for (auto _ : state) {
+    DataHandle f = store_open(i.vud, "rb");
+    benchmark::DoNotOptimize(vud_read_file(f));
+    store_close(f);
+  }
+}
+BENCHMARK(BM_ImportFileCheck2500Pairs)->Unit(benchmark::kMillisecond);
+
+void BM_DataCheckText2500Pairs(benchmark::State& state) {
+  Installation& i = installation();
+  SaveBytesToFile(i.vud, export_bytes(*i.m));
+  TfMain& m = *i.m;
+  m.fp_exch = store_open(i.vud, "rb");
+  const std::optional<VudFile> file = vud_read_file(m.fp_exch);
+  for (size_t k = 0; k < kVudGroups.size(); ++k) {
+    m.*kVudGroups[k].data_at = file->sections[2 * k];
+    m.*kVudGroups[k].index_at = file->sections[2 * k + 1];
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(vud_check_text(m));
+  store_close(m.fp_exch);
+}
+BENCHMARK(BM_DataCheckText2500Pairs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
