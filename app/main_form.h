@@ -454,6 +454,8 @@ class TfMain : public TForm,
   void b_impf_wordClick(TObject* Sender);
   void b_tan_genClick(TObject* Sender);
   void b_detailClick(TObject* Sender);
+  // The word-forms window with the table of the headword shown.
+  void b_henkaClick(TObject* Sender);
 
   // Input box, look-ahead, edit commands, history lists.
   void eInputChange(TObject* Sender);
