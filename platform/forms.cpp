@@ -192,17 +192,22 @@ int TForm::ShowModal() {
       form_bridge_->modal_loop = &loop;
       if (modal_result_ == mrNone) loop.exec();
       form_bridge_->modal_loop = nullptr;
-      Widget()->setWindowModality(Qt::NonModal);
       result = modal_result_ == mrNone ? mrCancel : modal_result_;
     }
   } catch (...) {
-    modal_ = false;
-    Hide();
+    end_modal();
     throw;
   }
-  modal_ = false;
-  Hide();
+  end_modal();
   return result;
+}
+
+void TForm::end_modal() {
+  modal_ = false;
+  // Hidden first: a window that is still visible keeps its modality when it is changed, and stays
+  // registered as the modal window, so that the other windows would take no more input.
+  Hide();
+  Widget()->setWindowModality(Qt::NonModal);
 }
 
 void TForm::SetModalResult(int result) {

@@ -113,6 +113,8 @@ class TForm : public TWinControl {
   bool close_form();
   // OnClose and what its action asks for; true when the form went.
   bool finish_close();
+  // Ends a modal showing: the form hidden, then no longer modal.
+  void end_modal();
 
   std::unique_ptr<FormBridge> form_bridge_;
   bool modal_ = false;
