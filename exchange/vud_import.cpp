@@ -305,6 +305,7 @@ void s_dic_import(TfMain& m) {
     vud_check_show(m);
   } else if (m.rbImportCheck2->Checked()) {
     for (uint32_t k = 0; k < file->pairs; ++k) vud_pair_to_editor(m, k);
+    m.PageControl2->SetActivePage(m.ts_user);  // the pair editor shows the file's last pair
   } else {
     rejected = import_pairs(m, h, file->pairs);
     if (rejected < 0) return;

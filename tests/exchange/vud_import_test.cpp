@@ -133,6 +133,7 @@ TEST_F(VudImport, TheSimulatedImportLeavesTheLastPairInTheEditorAndChangesNothin
   const auto before = folder_bytes(install_.dir());
   EXPECT_EQ(import(sample_file(s)), kCompleted);
   EXPECT_EQ(m().e_new_word_jp->Text(), u"灰色の猫");
+  EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_user);
   EXPECT_EQ(folder_bytes(install_.dir()), before);
   EXPECT_EQ(m().ud_num, 7);
 }
