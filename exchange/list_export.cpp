@@ -24,7 +24,7 @@ constexpr const char16_t* kUnmarked = u"  ";
 // The word of a row in the list's language; nothing when its pair or Japanese word is missing.
 std::optional<UnicodeString> row_word(TfMain& m, PairReader& pairs, const WordRow& row, int language) {
   if (language == kRussian) return i_mid2tan1(m, row.id, kPlainWordMode);
-  const std::optional<PairRecord> pair = pairs.pair(row.id, row.s_r2j);
+  const std::optional<PairFields> pair = pairs.pair(row.id, row.s_r2j);
   if (!pair) return std::nullopt;
   const std::optional<JapaneseTexts> jp = pairs.japanese(pair->i_mid_jp);
   if (!jp) return std::nullopt;

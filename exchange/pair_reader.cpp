@@ -14,10 +14,10 @@ constexpr int kPairGroup = 0;  // kVudGroups[0]: the pair records
 
 }  // namespace
 
-std::optional<PairRecord> read_pair_record(DataHandle file, int64_t at, int64_t end) {
+std::optional<PairFields> read_pair_record(DataHandle file, int64_t at, int64_t end) {
   const int64_t n = vud_record_bytes(file, at, end, kVudGroups[kPairGroup]);
   if (n < 0) return std::nullopt;
-  PairRecord p;
+  PairFields p;
   p.i_mid_jp = be_read_at(file, at + 5, 4);
   p.i_dsc = be_read_at(file, at + 9, 4);
   const int64_t key_at = kVudPairHeadBytes + static_cast<uint32_t>(be_read_at(file, at + 13, 1)) + 1;
@@ -43,7 +43,7 @@ PairReader::~PairReader() {
   for (DataHandle* h : {&pairs_, &pair_index_, &words_, &word_index_}) store_close(*h);
 }
 
-std::optional<PairRecord> PairReader::pair(int32_t id, int32_t s_r2j) {
+std::optional<PairFields> PairReader::pair(int32_t id, int32_t s_r2j) {
   DataHandle data = pairs_;
   int32_t at = f_ndx_bsearch(m_, id, s_r2j, pair_index_, 4, 1, 4, m_.w_d03_1, 0);
   if (at == -1) {

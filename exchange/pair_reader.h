@@ -16,7 +16,7 @@
 class TfMain;
 
 // The fields of a pair record.
-struct PairRecord {
+struct PairFields {
   int32_t i_mid_jp = 0;
   int32_t i_dsc = 0;        // the note of the translation, 0 for none
   std::string key_codes;    // the translation key: two-byte codes
@@ -40,7 +40,7 @@ class PairReader {
 
   bool ok() const { return ok_; }
   // The pair (id, s_r2j); nothing when neither the user nor the built-in files hold it whole.
-  std::optional<PairRecord> pair(int32_t id, int32_t s_r2j);
+  std::optional<PairFields> pair(int32_t id, int32_t s_r2j);
   // The texts of Japanese word i_mid_jp; nothing when it is not found.
   std::optional<JapaneseTexts> japanese(int32_t i_mid_jp);
 
@@ -51,4 +51,4 @@ class PairReader {
 };
 
 // The pair record at `at` of a file whose bytes end at `end`; nothing when it does not fit.
-std::optional<PairRecord> read_pair_record(DataHandle file, int64_t at, int64_t end);
+std::optional<PairFields> read_pair_record(DataHandle file, int64_t at, int64_t end);

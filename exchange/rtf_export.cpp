@@ -101,7 +101,7 @@ std::optional<RowTexts> row_texts(TfMain& m, PairReader& pairs, const WordRow& r
   t.word = m.cur_word_rtf;
   t.word_note = m.cur_dsc;
   if (m.cur_hin != 0) t.pos = f_rtf_uni_text(m, f_rhinshi_name(m, m.cur_hin, 1));
-  const std::optional<PairRecord> pair = pairs.pair(row.id, row.s_r2j);
+  const std::optional<PairFields> pair = pairs.pair(row.id, row.s_r2j);
   if (!pair) return std::nullopt;
   t.jp_id = pair->i_mid_jp;
   t.pair_note = pair->i_dsc;
