@@ -98,10 +98,7 @@ void BM_DataCheckText2500Pairs(benchmark::State& state) {
   TfMain& m = *i.m;
   m.fp_exch = store_open(i.vud, "rb");
   const std::optional<VudFile> file = vud_read_file(m.fp_exch);
-  for (size_t k = 0; k < kVudGroups.size(); ++k) {
-    m.*kVudGroups[k].data_at = file->sections[2 * k];
-    m.*kVudGroups[k].index_at = file->sections[2 * k + 1];
-  }
+  vud_set_sections(m, file->sections);
   for (auto _ : state) benchmark::DoNotOptimize(vud_check_text(m));
   store_close(m.fp_exch);
 }

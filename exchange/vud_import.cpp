@@ -173,13 +173,6 @@ bool duplicate_allows(TfMain& m, const VudHeader& h) {
   return true;
 }
 
-void set_sections(TfMain& m, const std::array<int32_t, kVudSectionCount>& s) {
-  for (int g = 0; g < kVudGroupCount; ++g) {
-    m.*kVudGroups[static_cast<size_t>(g)].data_at = s[static_cast<size_t>(2 * g)];
-    m.*kVudGroups[static_cast<size_t>(g)].index_at = s[static_cast<size_t>(2 * g + 1)];
-  }
-}
-
 // The file the user chooses; its path also goes into Memo1, from which the import takes it.
 bool choose_file(TfMain& m, std::string& path) {
   m.OpenDialog1->SetFilter(kVudFilter);
@@ -220,6 +213,13 @@ void show_import_completed(TfMain& m, int64_t rejected, uint32_t pairs) {
 int stress_shown(uint8_t stored) { return stored > kYoMark ? stored - kYoMark : stored; }
 
 }  // namespace
+
+void vud_set_sections(TfMain& m, const std::array<int32_t, kVudSectionCount>& s) {
+  for (size_t g = 0; g < kVudGroups.size(); ++g) {
+    m.*kVudGroups[g].data_at = s[2 * g];
+    m.*kVudGroups[g].index_at = s[2 * g + 1];
+  }
+}
 
 UnicodeString import_text(const UnicodeString& text, bool keep_breaks) {
   UnicodeString out = text;
@@ -297,7 +297,7 @@ void s_dic_import(TfMain& m) {
   h.id = import_text(h.id, false);
   h.version = file_version(m, h.version);
   if (!version_allows(m, h.version) || !duplicate_allows(m, h)) return;
-  set_sections(m, file->sections);
+  vud_set_sections(m, file->sections);
   if (h.owner == m.user_name) h.protect = 0;
   if (file->pairs == 0) return;
   int64_t rejected = 0;

@@ -36,6 +36,10 @@ struct VudFile {
 // part out of order or out of its bounds).
 std::optional<VudFile> vud_read_file(DataHandle f);
 
+// Sets the section offsets vgp03_0 .. vgp8_1, through which the store's readers find the parts of
+// the open exchange file.
+void vud_set_sections(TfMain& m, const std::array<int32_t, kVudSectionCount>& sections);
+
 // A text of the file as the import uses it: every control character (and with `keep_breaks` false
 // also CR and LF) and every unpaired surrogate becomes a blank.
 UnicodeString import_text(const UnicodeString& text, bool keep_breaks);

@@ -84,13 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TfMain& m = *w.m;
   m.fp_exch = store_open(w.path, "rb");
   if (const std::optional<VudFile> file = vud_read_file(m.fp_exch)) {
-    const std::array<int32_t StoreState::*, 18> entries = {
-        &StoreState::vgp03_0,  &StoreState::vgp03_1,  &StoreState::vgp04_0,  &StoreState::vgp04_1,
-        &StoreState::vgp1_0,   &StoreState::vgp1_1,   &StoreState::vgp1b_0,  &StoreState::vgp1b_1,
-        &StoreState::vgp1c_0,  &StoreState::vgp1c_1,  &StoreState::vgp61_0,  &StoreState::vgp61_1,
-        &StoreState::vgp681_0, &StoreState::vgp681_1, &StoreState::vgp682_0, &StoreState::vgp682_1,
-        &StoreState::vgp8_0,   &StoreState::vgp8_1};
-    for (size_t k = 0; k < entries.size(); ++k) m.*entries[k] = file->sections[k];
+    vud_set_sections(m, file->sections);
     for (uint32_t k = 0; k < file->pairs && k < kMaxPairs; ++k) vud_pair_to_editor(m, k);
     vud_check_text(m);
   }

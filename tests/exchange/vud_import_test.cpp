@@ -75,13 +75,7 @@ class VudImport : public ExchangeTest {
     m().fp_exch = store_open(out_.write("open.vud", bytes), "rb");
     const std::optional<VudFile> f = vud_read_file(m().fp_exch);
     ASSERT_TRUE(f.has_value());
-    const std::array<int32_t StoreState::*, 18> entries = {
-        &StoreState::vgp03_0,  &StoreState::vgp03_1,  &StoreState::vgp04_0,  &StoreState::vgp04_1,
-        &StoreState::vgp1_0,   &StoreState::vgp1_1,   &StoreState::vgp1b_0,  &StoreState::vgp1b_1,
-        &StoreState::vgp1c_0,  &StoreState::vgp1c_1,  &StoreState::vgp61_0,  &StoreState::vgp61_1,
-        &StoreState::vgp681_0, &StoreState::vgp681_1, &StoreState::vgp682_0, &StoreState::vgp682_1,
-        &StoreState::vgp8_0,   &StoreState::vgp8_1};
-    for (size_t k = 0; k < entries.size(); ++k) m().*entries[k] = f->sections[k];
+    vud_set_sections(m(), f->sections);
   }
   void TearDown() override { store_close(m().fp_exch); }
 };
