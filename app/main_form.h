@@ -18,7 +18,6 @@
 #include "platform/webbrowser.h"
 #include "search/input_state.h"
 #include "search/analysis_state.h"
-#include "search/search_state.h"
 #include "store/pos_codes_state.h"
 #include "store/store_state.h"
 #include "userdic/userdic_state.h"
@@ -28,7 +27,6 @@ class TfMain : public TForm,
                public AppState,
                public UiState,
                public StoreState,
-               public SearchState,
                public InputState,
                public ViewState,
                public PosCodesState,
