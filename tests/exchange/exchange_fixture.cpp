@@ -5,6 +5,7 @@
 #include "exchange/export_form.h"
 #include "platform/forms.h"
 #include "platform/registry.h"
+#include "tools/dictbuild/installation.h"
 
 using dictbuild::JpHeadword;
 using dictbuild::PhrasePart;
@@ -54,12 +55,25 @@ ExchangeTest::ExchangeTest() : install_(builtins_.d), settings_(install_.dir() +
   window_->SetInstallDir(install_.dir());
 }
 
-ExchangeTest::~ExchangeTest() {
+ExchangeTest::~ExchangeTest() { end_window(); }
+
+void ExchangeTest::end_window() {
   delete f_export;
   f_export = nullptr;
   delete f_progress;
   f_progress = nullptr;
   window_.reset();
+}
+
+void ExchangeTest::restart_on_second_installation() {
+  end_window();
+  second_ = std::make_unique<dictbuild::FixtureInstallation>(builtins_.d);
+  dictbuild::write_empty_user_files(second_->voice_dir());
+  dictbuild::write_dictionary_lists(second_->voice_dir());
+  settings_ = second_->dir() + "/settings.ini";
+  window_ = std::make_unique<MainWindowFixture>(settings_);
+  window_->SetInstallDir(second_->dir());
+  start();
 }
 
 void ExchangeTest::write_user(const dictbuild::UserDictionary& d) { dictbuild::write_user_files(d, install_.voice_dir()); }

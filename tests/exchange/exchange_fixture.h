@@ -46,6 +46,10 @@ class ExchangeTest : public testing::Test {
   void set_version(const UnicodeString& version);
   // Runs start-up and makes the export dialog and progress window.
   void start();
+  // Ends the window and starts it again on a second installation of the same built-in dictionary
+  // whose user side is empty (no dictionaries); voice_dir() is then that installation's.
+  void restart_on_second_installation();
+  std::string voice_dir() const { return second_ ? second_->voice_dir() : install_.voice_dir(); }
   TfMain& m();
   ScriptedDialogs& dialogs() { return window_->dialogs(); }
 
@@ -60,6 +64,9 @@ class ExchangeTest : public testing::Test {
   TempDir out_;  // exported files
 
  private:
+  void end_window();
+
   std::string settings_;
   std::unique_ptr<MainWindowFixture> window_;
+  std::unique_ptr<dictbuild::FixtureInstallation> second_;
 };
