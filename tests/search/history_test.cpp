@@ -61,7 +61,8 @@ TEST_F(HistoryTest, KeepsEachListWithinItsMaximum) {
     int after;
   };
   // K = 30: entry 31 goes, the new word comes on top; K lowered to 10: entries 11 to 31 go.
-  const Case cases[] = {{30, 32, 32}, {10, 32, 12}, {30, 5, 6}};
+  // A long list (left by another maximum) is cut in the same way.
+  const Case cases[] = {{30, 32, 32}, {10, 32, 12}, {30, 5, 6}, {30, 20000, 32}};
   for (const Case& c : cases) {
     fill(m().lbHistoryJp, numbered(c.entries));
     m().ud_his_max_jpn->SetPosition(c.maximum);
