@@ -86,7 +86,7 @@ void BM_ImportFileCheck2500Pairs(benchmark::State& state) {
   SaveBytesToFile(i.vud, export_bytes(*i.m));
   for (auto _ : state) {
     DataHandle f = store_open(i.vud, "rb");
-    benchmark::DoNotOptimize(vud_read_file(f));
+    benchmark::DoNotOptimize(vud_read_file(*i.m, f));
     store_close(f);
   }
 }
@@ -97,7 +97,7 @@ void BM_DataCheckText2500Pairs(benchmark::State& state) {
   SaveBytesToFile(i.vud, export_bytes(*i.m));
   TfMain& m = *i.m;
   m.fp_exch = store_open(i.vud, "rb");
-  const std::optional<VudFile> file = vud_read_file(m.fp_exch);
+  const std::optional<VudFile> file = vud_read_file(m, m.fp_exch);
   vud_set_sections(m, file->sections);
   for (auto _ : state) benchmark::DoNotOptimize(vud_check_text(m));
   store_close(m.fp_exch);

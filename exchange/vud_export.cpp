@@ -8,6 +8,7 @@
 #include "app/small_windows.h"
 #include "exchange/export_form.h"
 #include "exchange/export_steps.h"
+#include "numbers/number_checks.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "store/be_fields.h"
@@ -189,9 +190,7 @@ UnicodeString f_ver_stamp(TfMain& m) {
   const UnicodeString value = TRegIniFile(kSettingsKey).ReadString(kSectionInstall, u"VERSION", u"");
   const int build_at = s_pos(m, value, u"i") > 0 ? 7 : 6;
   const UnicodeString code = s_copy(m, value, 1, 1) + s_copy(m, value, 3, 2) + s_copy(m, value, build_at, 3);
-  const bool digits = code.size() == kVudVersionUnits &&
-                      std::all_of(code.begin(), code.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
-  return digits ? code : UnicodeString(kProgramVersionCode);
+  return code.size() == kVudVersionUnits && s_is_digits(m, code) ? code : UnicodeString(kProgramVersionCode);
 }
 
 int64_t vud_put_header(VudOut& out, const VudHeader& h) {

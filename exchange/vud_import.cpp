@@ -7,6 +7,7 @@
 #include "exchange/udic_switch.h"
 #include "exchange/vud_check.h"
 #include "exchange/vud_import_run.h"
+#include "numbers/number_checks.h"
 #include "platform/dialogs.h"
 #include "store/be_fields.h"
 #include "store/data_file.h"
@@ -51,13 +52,9 @@ class FileBytes {
   int64_t size_;
 };
 
-bool all_digits(const UnicodeString& text) {
-  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
-}
-
 // Reads the header fields in order; false when one runs past the end of the file or the update
 // time or the protect flag is not what the format allows.
-bool read_header(const FileBytes& b, VudHeader& h, int64_t& at) {
+bool read_header(TfMain& m, const FileBytes& b, VudHeader& h, int64_t& at) {
   auto text = [&](int n, UnicodeString& out) {
     if (!b.has(at, 2 * static_cast<int64_t>(n))) return false;
     out = b.units(at, n);
@@ -73,7 +70,7 @@ bool read_header(const FileBytes& b, VudHeader& h, int64_t& at) {
       !text(kVudVersionUnits, h.version) || !text(kVudIdUnits, h.id) || !b.has(at, 1))
     return false;
   h.protect = static_cast<uint8_t>(b.be(at++, 1));
-  return all_digits(h.stamp) && h.protect <= 1;
+  return s_is_digits(m, h.stamp) && h.protect <= 1;
 }
 
 // Every index part fills its part with records of its width, its data part has the same count,
@@ -130,7 +127,7 @@ void show_not_exchange_file(TfMain& m) {
 // The version code of the file, or the maintenance page's stand-in for a file whose code is not
 // six digits.
 UnicodeString file_version(TfMain& m, const UnicodeString& stored) {
-  return stored.size() == kVudVersionUnits && all_digits(stored) ? stored : m.lbOldVersion->Caption();
+  return stored.size() == kVudVersionUnits && s_is_digits(m, stored) ? stored : m.lbOldVersion->Caption();
 }
 
 bool version_allows(TfMain& m, const UnicodeString& file_code) {
@@ -232,11 +229,11 @@ UnicodeString import_text(const UnicodeString& text, bool keep_breaks) {
   return out;
 }
 
-std::optional<VudFile> vud_read_file(DataHandle f) {
+std::optional<VudFile> vud_read_file(TfMain& m, DataHandle f) {
   const FileBytes b(f);
   VudFile file;
   int64_t at = 0;
-  if (f == nullptr || !read_header(b, file.header, at) || !b.has(at, 4 * kVudSectionCount)) return std::nullopt;
+  if (f == nullptr || !read_header(m, b, file.header, at) || !b.has(at, 4 * kVudSectionCount)) return std::nullopt;
   for (int k = 0; k < kVudSectionCount; ++k) file.sections[static_cast<size_t>(k)] = static_cast<int32_t>(b.be(at + 4 * k, 4));
   if (!sections_ok(b, f, file.sections, at + 4 * kVudSectionCount)) return std::nullopt;
   file.pairs = b.be(file.sections[1], 4);
@@ -286,7 +283,7 @@ void s_dic_import(TfMain& m) {
     ShowMessage(u"s_dic_import: File " + Utf8ToUnicode(path) + u" cannot be opened.");
     return;
   }
-  const std::optional<VudFile> file = vud_read_file(m.fp_exch);
+  const std::optional<VudFile> file = vud_read_file(m, m.fp_exch);
   if (!file) {
     show_not_exchange_file(m);
     return;

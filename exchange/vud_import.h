@@ -34,7 +34,7 @@ struct VudFile {
 // Reads the header and section table of f and checks the file's structure; nothing when the file
 // is not an exchange file (a header cut short or broken, a protect flag other than 0 or 1, or a
 // part out of order or out of its bounds).
-std::optional<VudFile> vud_read_file(DataHandle f);
+std::optional<VudFile> vud_read_file(TfMain& m, DataHandle f);
 
 // Sets the section offsets vgp03_0 .. vgp8_1, through which the store's readers find the parts of
 // the open exchange file.

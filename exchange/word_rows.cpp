@@ -1,19 +1,15 @@
 #include "exchange/word_rows.h"
 
-#include <algorithm>
 
 #include "app/main_form.h"
 #include "app/messages.h"
+#include "numbers/number_checks.h"
 #include "platform/dialogs.h"
 #include "store/string_prims.h"
 
 namespace {
 
 constexpr size_t kKeyLength = 12;
-
-bool all_digits(const UnicodeString& text) {
-  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
-}
 
 }  // namespace
 
@@ -22,7 +18,7 @@ std::vector<WordRow> word_rows(TfMain& m) {
   const TStrings& keys = m.lb_user_word_ndx->Items();
   for (int i = 0; i < keys.Count(); ++i) {
     const UnicodeString key = keys[i];
-    if (key.size() != kKeyLength || !all_digits(key)) continue;
+    if (key.size() != kKeyLength || !s_is_digits(m, key)) continue;
     rows.push_back({StrToInt(s_copy(m, key, 1, 9)), StrToInt(s_copy(m, key, 10, 3))});
   }
   return rows;

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   write_file(w.path, bytes);
   TfMain& m = *w.m;
   m.fp_exch = store_open(w.path, "rb");
-  if (const std::optional<VudFile> file = vud_read_file(m.fp_exch)) {
+  if (const std::optional<VudFile> file = vud_read_file(m, m.fp_exch)) {
     vud_set_sections(m, file->sections);
     for (uint32_t k = 0; k < file->pairs && k < kMaxPairs; ++k) vud_pair_to_editor(m, k);
     vud_check_text(m);

@@ -73,7 +73,7 @@ class VudImport : public ExchangeTest {
   // Opens `bytes` as the exchange file with its sections, as the import does before it reads pairs.
   void open_exchange(const std::string& bytes) {
     m().fp_exch = store_open(out_.write("open.vud", bytes), "rb");
-    const std::optional<VudFile> f = vud_read_file(m().fp_exch);
+    const std::optional<VudFile> f = vud_read_file(m(), m().fp_exch);
     ASSERT_TRUE(f.has_value());
     vud_set_sections(m(), f->sections);
   }
