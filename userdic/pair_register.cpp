@@ -333,6 +333,7 @@ PairRegistration register_pair(TfMain& m, const CheckedPair& pair, bool messages
   EntryPlan plan = plan_russian_entry(m, pair.russian, pair.s_rik, pair.s_rik2, std::max(0, p.note_ru), messages);
   if (plan.words.empty()) return PairRegistration::rejected;
   if (p.note_ru != kUnknownNote) p.i_mid = find_russian_entry(m, plan);
+  if (p.i_mid > 0) p.note_ru = plan.note;  // an entry found keeps its own note
   // Only a pair whose every part is stored already can have an identical one.
   const bool comparable = p.i_mid_jp > 0 && p.note_jp != kUnknownNote;
   const PairRegistration state = decide(m, messages, scan_pairs(m, p, comparable), p);

@@ -61,6 +61,8 @@ TEST_F(PairRegisterTest, ANewPairIsRegisteredSavedShownAndSelected) {
   EXPECT_EQ(list_items(m().lb_user_word_ndx), std::vector<UnicodeString>{key_of(kFirstWord, 1)});
   EXPECT_EQ(m().lb_user_word->ItemIndex(), 0);
   EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_user_list);
+  EXPECT_TRUE(m().b_word_edit->Enabled());  // the list holds a pair now
+  EXPECT_TRUE(m().b_word_del->Enabled());
   EXPECT_EQ(row_count(0), u"1");
   EXPECT_EQ(row_stamp(0), u"20240601120000");
   EXPECT_EQ(m().l_user_dic_name->Caption(), u"Travel (1 item)");
@@ -74,6 +76,15 @@ TEST_F(PairRegisterTest, ANewPairIsRegisteredSavedShownAndSelected) {
   EXPECT_EQ(count_of("du8_8rr"), 1);
   EXPECT_EQ(count_of("du61_8r"), 0);  // 犬 [いぬ] is a built-in word
   EXPECT_EQ(problems(), "");
+}
+
+TEST_F(PairRegisterTest, TheWordListTabComesToTheFrontWithTheNewLineSelected) {
+  add(kSobaka);
+  m().PageControl1->SetActivePage(m().ts_dic_list);
+  add({.russian = u"кошка", .rik = u"2", .japanese = u"猫", .reading = u"ねこ"});
+  EXPECT_EQ(m().PageControl1->ActivePage(), m().ts_word_list);
+  EXPECT_EQ(list_items(m().lb_user_word), (std::vector<UnicodeString>{u"собака / 犬 [いぬ]", u"кошка / 猫 [ねこ]"}));
+  EXPECT_EQ(m().lb_user_word->ItemIndex(), 1);
 }
 
 TEST_F(PairRegisterTest, WithTheUserDictionariesOnTheSearchFindsTheRegisteredWord) {
@@ -139,6 +150,20 @@ TEST_F(PairRegisterTest, ANewTranslationOfAWordWithTwoGetsNumberThree) {
             (std::vector<UnicodeString>{key_of(stol_, 3), key_of(stol_, 4), key_of(kFirstWord, 1)}));
   EXPECT_EQ(list_items(m().lb_user_word),
             (std::vector<UnicodeString>{u"стол / 卓 [たく]", u"стол / デスク [ですく]", u"собака / 犬 [いぬ]"}));
+  EXPECT_EQ(problems(), "");
+}
+
+// The word's note is typed on the maintenance page only: without it the entry is found by the rest,
+// with another one the pair gets an entry of its own.
+TEST_F(PairRegisterTest, TheWordsNoteIsKeptOrMakesAnEntryOfItsOwn) {
+  EditorPair no_note = builtin_stol(u"卓", u"たく");
+  no_note.note_ru = u"";
+  add(no_note);
+  EditorPair other_note = builtin_stol(u"机", u"つくえ");
+  other_note.note_ru = u"письменный";
+  add(other_note);
+  EXPECT_EQ(list_items(m().lb_user_word_ndx), (std::vector<UnicodeString>{key_of(stol_, 3), key_of(kFirstWord, 1)}));
+  EXPECT_EQ(count_of("du04_8r"), 2);  // the built-in note of стол and the note of the new entry
   EXPECT_EQ(problems(), "");
 }
 
