@@ -73,6 +73,7 @@ void TfMain::bind_events() {
   b_impf_word->OnClick = click(&TfMain::b_impf_wordClick);
   b_tan_gen->OnClick = click(&TfMain::b_tan_genClick);
   b_detail->OnClick = click(&TfMain::b_detailClick);
+  b_henka->OnClick = click(&TfMain::b_henkaClick);
 
   // Result page.
   bNumDisp->OnClick = click(&TfMain::bNumDispClick);
