@@ -29,6 +29,7 @@
 #include "tests/support/udic_check.h"
 #include "tests/support/udic_fixture.h"
 #include "tests/support/ui_windows.h"
+#include "tests/userdic/userdic_fixture.h"
 #include "tools/dictbuild/fixture.h"
 #include "userdic/dic_list.h"
 #include "userdic/dic_page.h"
@@ -58,10 +59,7 @@ class KillTest : public UiWindowsTest {
                    .row = u"стол / 卓 [たく]"});
     u.write(fx_->voice_dir());
     fx_->open(m());
-    m().dir_uwl = fx_->voice_dir();
-    m().path_dc_0 = Utf8ToUnicode(fx_->voice_dir() + "dc_0rrr.mp3");
-    m().path_dc_1 = Utf8ToUnicode(fx_->voice_dir() + "dc_1rrr.mp3");
-    m().user_name = u"Ivan";
+    point_at_lists(m(), fx_->voice_dir());
     // Every child makes the same update times and dictionary ids as the clean run: the clock stands,
     // and the id generator is under way before the children are made from this process.
     PinClock({.year = 2024, .month = 4, .day = 3, .hour = 9, .minute = 5, .second = 7});

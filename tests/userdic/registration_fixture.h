@@ -20,6 +20,7 @@
 #include "tests/support/udic_check.h"
 #include "tests/support/udic_fixture.h"
 #include "tests/support/ui_windows.h"
+#include "tests/userdic/userdic_fixture.h"
 #include "tools/dictbuild/fixture.h"
 #include "userdic/dic_list.h"
 #include "userdic/dic_page.h"
@@ -60,10 +61,7 @@ class RegistrationTest : public UiWindowsTest {
     u.add_dictionary(2, u"Work");
     u.write(fx_->voice_dir());
     fx_->open(m());
-    m().dir_uwl = fx_->voice_dir();
-    m().path_dc_0 = Utf8ToUnicode(fx_->voice_dir() + "dc_0rrr.mp3");
-    m().path_dc_1 = Utf8ToUnicode(fx_->voice_dir() + "dc_1rrr.mp3");
-    m().user_name = u"Ivan";
+    point_at_lists(m(), fx_->voice_dir());
     PinClock({.year = 2024, .month = 5, .day = 6, .hour = 7, .minute = 8, .second = 9});
     s_dic_list_load(m());
     select_dictionary(0);
