@@ -11,6 +11,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/userdic/registration_fixture.h"
 #include "userdic/dic_row.h"
+#include "userdic/user_change.h"
 
 namespace {
 
@@ -188,6 +189,34 @@ TEST_F(PairRegisterTest, AnIdenticalBuiltInPairIsTakenSilentlyWithMessagesOff) {
   dialogs_.Reset();
   add(builtin_stol(u"机", u"つくえ"));
   EXPECT_EQ(dialogs_.ShownTexts(), std::vector<UnicodeString>{u"There is the same data in this Dictionary."});
+  EXPECT_EQ(problems(), "");
+}
+
+TEST_F(PairRegisterTest, AFileThatCannotBeOpenedEndsTheRegistrationAndLeavesEverythingAsItWas) {
+  std::filesystem::remove(voice() + "du1_1rr.mp3");
+  const FolderBytes before = snapshot_folder(voice());
+  add(kSobaka);
+  EXPECT_EQ(dialogs_.ShownTexts(),
+            std::vector<UnicodeString>{u"next_user_id: File " + Utf8ToUnicode(voice()) + u"du1_1rr.mp3 cannot be opened."});
+  EXPECT_EQ(folder_difference(before, snapshot_folder(voice())), "");
+  EXPECT_EQ(m().lb_user_word->Count(), 0);
+  EXPECT_EQ(row_count(0), u"0");
+}
+
+// The import registers pair after pair with messages off inside its own change, and saves the word
+// list and the row once at its end.
+TEST_F(PairRegisterTest, RegistrationsWithMessagesOffJoinTheCallersChange) {
+  UserDicChange change(m(), u"s_dic_import");
+  EXPECT_EQ(add_quietly(kSobaka), PairRegistration::added);
+  EXPECT_EQ(add_quietly(kSobaka), PairRegistration::already_registered);  // the file's pair again
+  EXPECT_EQ(add_quietly({.russian = u"кот", .rik = u"1", .japanese = u"猫", .reading = u"ねこ"}),
+            PairRegistration::rejected);  // the import goes on with the next pair
+  EXPECT_EQ(add_quietly({.russian = u"кошка", .rik = u"2", .japanese = u"猫", .reading = u"ねこ"}),
+            PairRegistration::added);
+  EXPECT_TRUE(s_word_list_save(m()) && s_dic_row_upd(m()));
+  EXPECT_TRUE(change.commit());
+  EXPECT_TRUE(dialogs_.ShownTexts().empty());
+  EXPECT_EQ(row_count(0), u"2");
   EXPECT_EQ(problems(), "");
 }
 
