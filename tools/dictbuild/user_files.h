@@ -1,5 +1,5 @@
 // The Russian side of a user dictionary for tests of the readers: its words and entries as the
-// user files hold them (du1_0/du1_1, du1b_0/du1b_1, du1c_0/du1c_1, du8_0/du8_1/du8_2,
+// user files hold them (du1_0/du1_1/du1_2, du1b_0/du1b_1, du1c_0/du1c_1/du1c_3, du8_0/du8_1/du8_2,
 // du04_0/du04_1), and the same records as an exchange file.
 //
 //   dictbuild::UserRussian u;
