@@ -124,6 +124,7 @@ void TfMain::bind_events() {
   b_word_edit->OnClick = click(&TfMain::b_word_editClick);
   lb_user_word->OnDblClick = click(&TfMain::lb_user_wordDblClick);
   b_word_cancel->OnClick = click(&TfMain::b_word_cancelClick);
+  b_word_reg->OnClick = click(&TfMain::b_word_regClick);
 
   // Export and import of user dictionaries.
   b_dic_export->OnClick = click(&TfMain::b_dic_exportClick);

@@ -443,6 +443,7 @@ class TfMain : public TForm,
   void b_word_editClick(TObject* Sender);
   void lb_user_wordDblClick(TObject* Sender);
   void b_word_cancelClick(TObject* Sender);
+  void b_word_regClick(TObject* Sender);
   void b_mnt_user_word_chkClick(TObject* Sender);
 
   // Detail view: result, translation and phrase rows, partner, related-word and full-detail buttons.

@@ -1,7 +1,8 @@
 // Speed of the exchange files on a user dictionary of 2,500 pairs (each with a user word, a user
 // Japanese word with its reading, every tenth with a note): the export of the whole file (its nine
-// groups read from the user files and the file written), the import's check of the whole file and
-// the data check's text over it.
+// groups read from the user files and the file written), the import's check of the whole file, the
+// data check's text over it, and the import of the file into an installation without user
+// dictionaries (every pair registered, in one change of the user dictionaries).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "app/small_windows.h"
 #include "exchange/vud_check.h"
 #include "exchange/vud_export.h"
 #include "exchange/vud_import.h"
@@ -17,6 +19,7 @@
 #include "platform/forms.h"
 #include "store/data_file.h"
 #include "tools/dictbuild/fixture.h"
+#include "tools/dictbuild/installation.h"
 #include "tools/dictbuild/user_files.h"
 
 namespace {
@@ -42,6 +45,11 @@ dictbuild::UserDictionary generated(int pairs) {
   return d;
 }
 
+ScriptedDialogs& dialogs() {
+  static ScriptedDialogs* d = new ScriptedDialogs;
+  return *d;
+}
+
 struct Installation {
   dictbuild::FixtureInstallation install{dictbuild::Dictionary()};
   TfMain* m = nullptr;
@@ -49,7 +57,8 @@ struct Installation {
 
   Installation() {
     Application->Initialize();
-    SetDialogService(new ScriptedDialogs);
+    SetDialogService(&dialogs());
+    f_progress = new Tf_progress(nullptr);
     dictbuild::write_user_files(generated(kPairs), install.voice_dir());
     m = new TfMain(nullptr);
     install.open(*m);
@@ -103,6 +112,36 @@ void BM_DataCheckText2500Pairs(benchmark::State& state) {
   store_close(m.fp_exch);
 }
 BENCHMARK(BM_DataCheckText2500Pairs)->Unit(benchmark::kMillisecond);
+
+// The whole import button: the file checked, a new dictionary made and its 2,500 pairs registered.
+void BM_Import2500Pairs(benchmark::State& state) {
+  Installation& i = installation();
+  SaveBytesToFile(i.vud, export_bytes(*i.m));
+  dictbuild::FixtureInstallation target{dictbuild::Dictionary()};
+  for (auto _ : state) {
+    state.PauseTiming();
+    TfMain* m = new TfMain(nullptr);
+    dictbuild::write_empty_user_files(target.voice_dir());
+    dictbuild::write_dictionary_lists(target.voice_dir());
+    target.open(*m);
+    m->dir_uwl = target.voice_dir();
+    m->path_dc_0 = Utf8ToUnicode(target.voice_dir() + "dc_0rrr.mp3");
+    m->path_dc_1 = Utf8ToUnicode(target.voice_dir() + "dc_1rrr.mp3");
+    m->user_name = u"bench";
+    m->rbImportCheck0->SetChecked(true);
+    dialogs().Reset();
+    dialogs().AnswerButton(IDYES);
+    dialogs().AnswerFile(Utf8ToUnicode(i.vud));
+    state.ResumeTiming();
+    m->b_dic_importClick(nullptr);
+    state.PauseTiming();
+    state.counters["pairs"] = m->lb_user_word->Count();
+    target.close();
+    delete m;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Import2500Pairs)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

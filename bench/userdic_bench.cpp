@@ -1,8 +1,10 @@
 // Speed of the user dictionaries' table edits and word-list sort, on a dictionary of 10,000 pairs:
 // inserting into and removing from the 10,000-record pair index at its start (every record behind
 // the place moves), by an open handle, by file name, and as a transaction of the user files makes
-// them (its undo journal and commit, the disk synced); and sorting the 10,000 rows of its word list
-// in Russian and in Japanese order.
+// them (its undo journal and commit, the disk synced); sorting the 10,000 rows of its word list in
+// Russian and in Japanese order; and registering one pair of a new word into it, as the editor's
+// "新規登録" does (the word list and the dictionary row saved, the list shown again) and as the import
+// does (messages off, nothing saved), with the disk synced and without.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,8 +18,14 @@
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
 #include "store/user_journal.h"
+#include "bench/bench_window.h"
+#include "exchange/udic_switch.h"
+#include "store/write_points.h"
 #include "tests/support/udic_fixture.h"
 #include "tools/dictbuild/installation.h"
+#include "userdic/dic_list.h"
+#include "userdic/dic_page.h"
+#include "userdic/pair_register.h"
 #include "userdic/word_list.h"
 
 namespace {
@@ -112,12 +120,75 @@ void sort_rows(benchmark::State& state, int order) {
 void BM_SortRows_Russian(benchmark::State& state) { sort_rows(state, 1); }
 void BM_SortRows_Japanese(benchmark::State& state) { sort_rows(state, 2); }
 
+// The window on a fixture installation whose dictionary 1 holds 10,000 pairs, its word list shown.
+TfMain& registering_window() {
+  static TfMain* window = [] {
+    TfMain& m = bench_window([] { return dictbuild::Dictionary(); });
+    const std::string voice = m.install_dir + "voice/";
+    udic_fixture::generated_pairs(1, kPairs).write(voice);
+    m.dir_uwl = voice;
+    m.path_dc_0 = Utf8ToUnicode(voice + "dc_0rrr.mp3");
+    m.path_dc_1 = Utf8ToUnicode(voice + "dc_1rrr.mp3");
+    m.user_name = u"Ivan";
+    s_dic_list_load(m);
+    m.lb_dic_name->SetItemIndex(0);
+    m.lb_dic_nameDblClick(nullptr);
+    return &m;
+  }();
+  return *window;
+}
+
+// A Russian word of its own for every registration: "с" and the number's letters.
+UnicodeString new_word(int k) {
+  UnicodeString word = u"с";
+  for (; k > 0; k /= 30) word += static_cast<char16_t>(u'а' + k % 30);
+  return word;
+}
+
+void type_new_pair(TfMain& m, int k) {
+  m.e_new_word_ru->SetText(new_word(k));
+  m.e_rik->SetText(u"0");
+  m.e_rik2->SetText(u"0");
+  m.e_new_word_jp->SetText(u"語" + IntToStr(k));
+  m.e_new_word_yomi->SetText(u"ご");
+}
+
+void register_pairs(benchmark::State& state, bool editor, bool synced) {
+  TfMain& m = registering_window();
+  set_disk_sync(synced);
+  static int k = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    type_new_pair(m, ++k);
+    state.ResumeTiming();
+    if (editor) {
+      m.b_word_reg->Click();
+    } else {
+      s_udic_on(m, 1);
+      benchmark::DoNotOptimize(s_word_reg(m, 0));
+      s_udic_on(m, 0);
+    }
+  }
+  set_disk_sync(true);
+  state.counters["pairs"] = m.lb_user_word->Count();
+}
+
+void BM_RegisterPair_Editor(benchmark::State& state) { register_pairs(state, true, true); }
+void BM_RegisterPair_Editor_NoSync(benchmark::State& state) { register_pairs(state, true, false); }
+void BM_RegisterPair_Import(benchmark::State& state) { register_pairs(state, false, true); }
+void BM_RegisterPair_Import_NoSync(benchmark::State& state) { register_pairs(state, false, false); }
+
 BENCHMARK(BM_TableInsert_Open)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableDelete_Open)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableInsertThenDelete_ByName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableInsertThenDelete_Transaction)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SortRows_Russian)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortRows_Japanese)->Unit(benchmark::kMillisecond);
+// Nine runs of 50 registrations each; the median is the figure to read.
+BENCHMARK(BM_RegisterPair_Editor)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegisterPair_Editor_NoSync)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegisterPair_Import)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegisterPair_Import_NoSync)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -183,7 +183,11 @@ std::string i_mid2ansi(TfMain& m, int mode, int32_t id, int option) {
                    option);
 }
 
-int32_t f_mid_find_add(TfMain& m, const UnicodeString& text) {
+namespace {
+
+// The number of a headword text in the built-in files, else in the user files, appending it to the
+// user files when `add` is set and neither holds it.
+int32_t find_headword(TfMain& m, const UnicodeString& text, bool add) {
   if (text.empty()) {
     headword_slots_to_builtin(m);
     return 0;
@@ -195,11 +199,17 @@ int32_t f_mid_find_add(TfMain& m, const UnicodeString& text) {
   if (has_user_twin_path(m, mf::d04_0) && has_user_twin_path(m, mf::d04_1)) {
     headword_slots_to_user(m);
     number = scan_headwords(m, m.fp_main[mf::d04_0], m.fp_main[mf::d04_1], key);
-    if (number == 0 && builtin == 0) number = append_headword(m, key);
+    if (add && number == 0 && builtin == 0) number = append_headword(m, key);
     headword_slots_to_builtin(m);
   }
   return number != 0 ? number : builtin;
 }
+
+}  // namespace
+
+int32_t f_mid_find_add(TfMain& m, const UnicodeString& text) { return find_headword(m, text, true); }
+
+int32_t f_mid_find(TfMain& m, const UnicodeString& text) { return find_headword(m, text, false); }
 
 UnicodeString i_tan2str(TfMain& m, int32_t id, int kind) {
   const TextSource src = text_source(m, id, kind);

@@ -18,6 +18,7 @@ ExchangeBuiltins::ExchangeBuiltins() {
   dom = d.add(RuHeadword{.text = u"до'м", .pos = 1});
   ie = d.add(JpHeadword{.written = u"家", .reading = u"いえ"});
   d.add(Translation{.ru = dom, .jp = ie, .text = u"家"});
+  d.add(RuHeadword{.text = u"сто'л", .pos = 1, .note = u"家具"});  // a built-in note
 }
 
 dictbuild::UserDictionary sample_user_dictionary(const ExchangeBuiltins& b) {

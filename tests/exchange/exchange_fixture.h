@@ -22,6 +22,7 @@ struct ExchangeBuiltins {
   dictbuild::Dictionary d;
   int32_t dom = 0;    // до'м, with one translation 家 [いえ]
   int32_t ie = 0;     // the Japanese headword 家 [いえ]
+  // and стол, whose note 家具 is a built-in note
   ExchangeBuiltins();
 };
 

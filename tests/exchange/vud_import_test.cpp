@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "store/data_file.h"
 #include "tests/exchange/exchange_fixture.h"
+#include "tests/support/udic_check.h"
 #include "tests/support/vud_validator.h"
 
 namespace {
@@ -301,15 +302,88 @@ TEST_F(VudImport, DamagedAndOddFilesAreRefusedOrMendedAndChangeNothing) {
     std::string bytes = good;
     c.damage(bytes, s);
     const auto before = folder_bytes(install_.dir());
-    const UnicodeString shown = import(bytes);
-    EXPECT_EQ(shown, c.refused ? kNotExchange : kCompleted) << c.what;
-    EXPECT_EQ(folder_bytes(install_.dir()), before) << c.what;
-    EXPECT_EQ(m().ud_num, 7) << c.what;
+    const int rows = m().lb_dic_num->Count();
+    const int32_t current = m().ud_num;
+    EXPECT_EQ(import(bytes, 0, {IDYES}), c.refused ? kNotExchange : kCompleted) << c.what;  // Yes: the same id again
     if (c.refused) {
+      EXPECT_EQ(folder_bytes(install_.dir()), before) << c.what;
+      EXPECT_EQ(m().ud_num, current) << c.what;
+      EXPECT_EQ(m().lb_dic_num->Count(), rows) << c.what;
       EXPECT_FALSE(vud_validator::validate(bytes).problems.empty()) << "the validator sees it too: " << c.what;
+      continue;
     }
+    // Mended and imported: a new dictionary whose name and row hold no control character or
+    // unpaired surrogate, the owner cut to what the row holds, the files consistent.
+    ASSERT_EQ(m().lb_dic_num->Count(), rows + 1) << c.what;
+    const UnicodeString name = m().lb_dic_name->Items()[rows];
+    const UnicodeString row = m().lb_dic_num->Items()[rows];
+    EXPECT_EQ(import_text(name, false), name) << c.what;
+    EXPECT_EQ(import_text(row, false), row) << c.what;
+    EXPECT_LE(row.size(), 61u + 1 + 99) << c.what;
+    EXPECT_EQ(m().ud_num, StrToInt(Trim(row.substr(0, 3)))) << c.what;
+    EXPECT_EQ(udic_check::join(udic_check::check_user_dictionaries(voice_dir())), "") << c.what;
   }
-  EXPECT_EQ(m().e_new_word_jp->Text(), u" 色の猫") << "the lone surrogate became a blank";
+}
+
+TEST_F(VudImport, PairsThatCannotBeRegisteredAreCountedAndTheRowCountsTheOthers) {
+  dictbuild::ExchangeSections s{};
+  std::string bytes = sample_file(s);
+  // The first pair names a user Japanese word that the file does not hold.
+  const size_t record = be_at(bytes, static_cast<size_t>(s.vgp03_1) + 4 + 5, 4);
+  put_be(bytes, record + 5, 0x1000009, 4);
+  EXPECT_EQ(import(bytes, 0), u"インポートが完了しました。(6組中1組はインポートできませんでした。)");
+  ASSERT_EQ(m().lb_dic_num->Count(), 1);
+  EXPECT_EQ(m().lb_dic_num->Items()[0], dic_row(1, u"0", u"20240403090507", kId, 5, u"Pyotr"));
+  EXPECT_EQ(m().lb_dic_name->Items()[0], u"動物");
+  EXPECT_EQ(m().lb_user_word->Count(), 5);
+  m().disp_mode = 0;
+  EXPECT_EQ(import(bytes, 0, {IDYES}), u"Import has completed. (1 of 6 pairs were not imported.)");
+}
+
+TEST_F(VudImport, ImportingTwiceAsksAndAddsASecondDictionaryOfItsOwnNumber) {
+  dictbuild::ExchangeSections s{};
+  EXPECT_EQ(import(sample_file(s), 0), kCompleted);
+  EXPECT_EQ(m().ud_num, 1);
+  EXPECT_EQ(import(sample_file(s), 0, {IDYES}), kCompleted);
+  EXPECT_EQ(dialogs().ShownTexts()[2], u"同じユーザ辞書(動物)が既に登録されています。インポートを実行しますか?");
+  ASSERT_EQ(m().lb_dic_num->Count(), 2);
+  EXPECT_EQ(m().ud_num, 2);
+  EXPECT_EQ(m().lb_dic_num->Items()[1].substr(18, 39), kId) << "the same dictionary id";
+  EXPECT_EQ(m().lb_user_word->Count(), 6);
+  EXPECT_EQ(udic_check::join(udic_check::check_user_dictionaries(voice_dir())), "");
+}
+
+TEST_F(VudImport, AProtectedDictionaryComingBackToItsOwnerIsEditable) {
+  dictbuild::ExchangeSections s{};
+  dictbuild::ExchangeHeader h = header();
+  h.protect = 1;
+  for (const UnicodeString& owner : {UnicodeString(u"Ivan"), UnicodeString(u"Pyotr")}) {
+    h.owner = owner;
+    EXPECT_EQ(import(dictbuild::build_exchange_file(sample_user_dictionary(builtins_), h, s), 0, {IDYES}), kCompleted);
+    const UnicodeString row = m().lb_dic_num->Items()[m().lb_dic_num->Count() - 1];
+    EXPECT_EQ(row.substr(3, 1), owner == u"Ivan" ? u"0" : u"1") << UnicodeToUtf8(owner);
+    EXPECT_EQ(m().b_dic_edit->Enabled(), owner == u"Ivan") << UnicodeToUtf8(owner);
+  }
+}
+
+TEST_F(VudImport, WithNoFreeNumberOrNoPairsNothingIsAdded) {
+  dictbuild::ExchangeSections s{};
+  const auto before = folder_bytes(install_.dir());
+  for (int n = 1; n <= 999; ++n) {
+    m().lb_dic_name->Items().Add(u"d" + IntToStr(n));
+    m().lb_dic_num->Items().Add(dic_row(n, u"0", u"20240403090507", UnicodeString(39, u'x'), 0, u"Ivan"));
+  }
+  EXPECT_EQ(import(sample_file(s), 0), u"ユーザ辞書はこれ以上追加できません。番号1～999はすべて使用中です。");
+  EXPECT_EQ(m().lb_dic_num->Count(), 999);
+  m().lb_dic_name->Items().Clear();
+  m().lb_dic_num->Items().Clear();
+  const std::string empty = dictbuild::build_exchange_file(dictbuild::UserDictionary{}, header(), s);
+  dialogs().Reset();
+  import(empty, 0);
+  EXPECT_EQ(dialogs().Shown().size(), 2u) << "the question and the file, then nothing";
+  EXPECT_EQ(m().lb_dic_num->Count(), 0);
+  EXPECT_EQ(m().ud_num, 7);
+  EXPECT_EQ(folder_bytes(install_.dir()), before);
 }
 
 }  // namespace

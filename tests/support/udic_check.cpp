@@ -242,6 +242,71 @@ void check_twins(const Files& files, Problems& problems) {
   }
 }
 
+// ---- uses ------------------------------------------------------------------------------------
+
+// A part of a record: its offset and width.
+struct Span {
+  int at;
+  int width;
+};
+
+// Every entry a dictionary table says a pair uses is held by the index of its group: the key, taken
+// from the table's record, is the leading part of a record of the index (or of the built-in index,
+// where a built-in pair or note may be used).
+struct UseRule {
+  const char* uses;
+  int width;
+  std::vector<Span> key;
+  const char* index;
+  int index_width;
+  const char* builtin_index;  // nullptr: only user entries are recorded
+};
+
+const std::vector<UseRule>& use_rules() {
+  // clang-format off
+  static const std::vector<UseRule> all = {
+    {"du03_8",  7,  {{0, 4}, {4, 1}}, "du03_1",  9, "d03_1"},
+    {"du04_8",  11, {{0, 4}},         "du04_1",  8, "d04_1"},
+    {"du1_8",   7,  {{0, 4}},         "du1_1",   8, nullptr},
+    {"du1b_8",  7,  {{0, 4}},         "du1b_1",  8, nullptr},
+    {"du1c_8",  8,  {{0, 4}, {5, 1}}, "du1c_1",  9, nullptr},
+    {"du61_8",  11, {{0, 4}},         "du61_1",  8, nullptr},
+    {"du681_8", 11, {{0, 4}},         "du681_1", 8, nullptr},
+    {"du682_8", 11, {{0, 4}},         "du682_1", 8, nullptr},
+    {"du8_8",   12, {{0, 4}},         "du8_1",   8, nullptr},
+  };
+  // clang-format on
+  return all;
+}
+
+// The leading `length` bytes of every record of a table.
+std::set<std::string> leading_keys(const Table& t, size_t length) {
+  std::set<std::string> keys;
+  for (uint32_t k = 0; k < t.count; ++k) keys.insert(t.at(k).substr(0, length));
+  return keys;
+}
+
+void check_uses(const Files& files, Problems& problems) {
+  for (const UseRule& rule : use_rules()) {
+    size_t length = 0;
+    for (const Span& s : rule.key) length += static_cast<size_t>(s.width);
+    const std::set<std::string> user = leading_keys(table_of(files, rule.index, rule.index_width), length);
+    const std::set<std::string> builtin =
+        rule.builtin_index == nullptr ? std::set<std::string>()
+                                      : leading_keys(table_of(files, rule.builtin_index, rule.index_width), length);
+    const Table t = table_of(files, rule.uses, rule.width);
+    for (uint32_t k = 0; k < t.count; ++k) {
+      const std::string record = t.at(k);
+      std::string key;
+      for (const Span& s : rule.key) key += record.substr(static_cast<size_t>(s.at), static_cast<size_t>(s.width));
+      if (user.count(key) > 0 || builtin.count(key) > 0) continue;
+      problems.push_back(file_name(rule.uses) + ": record " + std::to_string(k + 1) + " uses an entry that " +
+                         file_name(rule.index) + (rule.builtin_index == nullptr ? "" : " or " + file_name(rule.builtin_index)) +
+                         " does not hold");
+    }
+  }
+}
+
 // ---- lists -----------------------------------------------------------------------------------
 
 // The lines of a list file (UTF-8 with or without its mark; CR LF, CR or LF; no line for a final
@@ -320,8 +385,8 @@ struct NamedCheck {
 const std::vector<NamedCheck>& checks() {
   static const std::vector<NamedCheck> all = {
       {"tables", check_tables},         {"addresses", check_addresses},
-      {"twins", check_twins},           {"word lists", check_word_list_keys},
-      {"list lengths", check_list_lengths},
+      {"twins", check_twins},           {"uses", check_uses},
+      {"word lists", check_word_list_keys}, {"list lengths", check_list_lengths},
   };
   return all;
 }

@@ -6,6 +6,9 @@
 //              tables strictly ascending (the key-order tables of the text stores by their keys)
 //   addresses  every address of a _1 / _2 / _3 index lies inside its data file, with its record
 //   twins      every _8 table holds the same entries as its _9 twin, fields in the other order
+//   uses       every entry an _8 table names is held by its group's index (du03_1 or d03_1 for a
+//              pair, du04_1 or d04_1 for a note, du1_1, du1b_1, du1c_1, du61_1, du681_1, du682_1,
+//              du8_1 for the user entries and texts)
 //   word lists every key of a dictionary's "uwn" list is in du03_9 for that dictionary
 //   lists      the dictionary lists, and each dictionary's two word lists, have equal line counts
 //

@@ -29,7 +29,9 @@
 #include "tests/support/udic_check.h"
 #include "tests/support/udic_fixture.h"
 #include "tests/support/ui_windows.h"
+#include "tests/userdic/userdic_fixture.h"
 #include "tools/dictbuild/fixture.h"
+#include "tools/dictbuild/user_files.h"
 #include "userdic/dic_list.h"
 #include "userdic/dic_page.h"
 #include "userdic/dic_row.h"
@@ -46,13 +48,19 @@ class KillTest : public UiWindowsTest {
  protected:
   void SetUp() override {
     UiWindowsTest::SetUp();
-    fx_ = std::make_unique<dictbuild::FixtureInstallation>(dictbuild::Dictionary());
-    udic_fixture::generated_pairs(1, kDictionaryPairs).write(fx_->voice_dir());
+    // The built-in стол translated 机 [つくえ]; dictionary 2 translates it 卓 [たく], a user word.
+    dictbuild::Dictionary d;
+    const int32_t stol = d.add(dictbuild::RuHeadword{.text = u"сто'л", .pos = 1});
+    d.add(dictbuild::Translation{.ru = stol, .jp = d.add(dictbuild::JpHeadword{.written = u"机", .reading = u"つくえ"}),
+                                 .text = u"机"});
+    fx_ = std::make_unique<dictbuild::FixtureInstallation>(d);
+    udic_fixture::UserDictionaries u = udic_fixture::generated_pairs(1, kDictionaryPairs);
+    u.add_dictionary(2, u"Работа");
+    u.add_pair(2, {.i_mid = stol, .s_r2j = 2, .i_mid_jp = u.add_japanese(u"卓", u"たく"), .translation = u"卓",
+                   .row = u"стол / 卓 [たく]"});
+    u.write(fx_->voice_dir());
     fx_->open(m());
-    m().dir_uwl = fx_->voice_dir();
-    m().path_dc_0 = Utf8ToUnicode(fx_->voice_dir() + "dc_0rrr.mp3");
-    m().path_dc_1 = Utf8ToUnicode(fx_->voice_dir() + "dc_1rrr.mp3");
-    m().user_name = u"Ivan";
+    point_at_lists(m(), fx_->voice_dir());
     // Every child makes the same update times and dictionary ids as the clean run: the clock stands,
     // and the id generator is under way before the children are made from this process.
     PinClock({.year = 2024, .month = 4, .day = 3, .hour = 9, .minute = 5, .second = 7});
@@ -120,11 +128,49 @@ void change_pairs(TfMain& m, ScriptedDialogs&) {
   change.commit();
 }
 
+// The pair editor's "新規登録" for a pair, the questions about identical pairs answered Yes.
+std::function<void(TfMain&, ScriptedDialogs&)> registering(const UnicodeString& russian, const UnicodeString& rik,
+                                                           const UnicodeString& rik2, const UnicodeString& pos,
+                                                           const UnicodeString& japanese, const UnicodeString& reading) {
+  return [=](TfMain& m, ScriptedDialogs& d) {
+    d.AnswerButton(IDYES);
+    m.e_new_word_ru->SetText(russian);
+    m.e_rik->SetText(rik);
+    m.e_rik2->SetText(rik2);
+    m.cb_hin->SetText(pos);
+    m.e_new_word_jp->SetText(japanese);
+    m.e_new_word_yomi->SetText(reading);
+    m.b_word_reg->Click();
+  };
+}
+
+// The import of an exchange file of a user word and a phrase that share a Japanese word, in
+// execute mode: a new dictionary and its pairs, in one transaction.
+void importing(TfMain& m, ScriptedDialogs& d) {
+  dictbuild::UserDictionary u;
+  u.russian.words.push_back({.text = u"ко'шка", .pos = 4});
+  u.russian.phrases.push_back({.parts = {{u"се'рая"}, {u"ко'шка"}}});
+  u.pairs.push_back({.ru = 0x1000001, .written = u"猫", .reading = u"ねこ", .note = u"動物"});
+  u.pairs.push_back({.ru = 0x2000001, .written = u"猫", .reading = u"ねこ", .translation = u"灰色の猫"});
+  dictbuild::ExchangeSections sections{};
+  const std::string path = m.install_dir + "import.vud";  // beside the voice folder the test watches
+  write_file(path, dictbuild::build_exchange_file(u, {.name = u"Кошки"}, sections));
+  m.rbImportCheck0->SetChecked(true);
+  d.AnswerButton(IDYES);
+  d.AnswerFile(Utf8ToUnicode(path));
+  m.b_dic_import->Click();
+}
+
 // clang-format off
 const Operation kOperations[] = {
   {"creating a dictionary", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); d.AnswerText(u"Поездки"); m.b_dic_add->Click(); }},
   {"renaming a dictionary", [](TfMain& m, ScriptedDialogs& d) { d.AnswerText(u"Работа"); m.b_dic_edit->Click(); }},
   {"changing pairs",        change_pairs},
+  {"registering a new word",                    registering(u"собака", u"4", u"0", u"-----", u"犬", u"いぬ")},
+  {"registering a new phrase",                  registering(u"Да, конечно", u"2", u"8", u"-----", u"はい", u"はい")},
+  {"registering a pair another dictionary has", registering(u"стол", u"3", u"0", u"男性名詞", u"卓", u"たく")},
+  {"registering a built-in pair",               registering(u"стол", u"3", u"0", u"男性名詞", u"机", u"つくえ")},
+  {"importing an exchange file",                importing},
 };
 // clang-format on
 
@@ -249,6 +295,7 @@ TEST_F(KillTest, AFailedWriteUndoesTheOperationOrIsFinishedOnce) {
         const size_t told = failed.text.find(" cannot be written.");
         EXPECT_NE(told, std::string::npos) << failed.text;
         EXPECT_EQ(failed.text.find("cannot", told + 2), std::string::npos) << failed.text;
+        EXPECT_EQ(failed.text.find("has completed"), std::string::npos) << failed.text;  // no success told
       } else {
         // The commit record was written: the change stands, and the step that failed is taken again.
         EXPECT_EQ(folder_difference(snapshot_folder(voice()), after), "");

@@ -59,6 +59,8 @@ TEST_F(UdicCheckTest, EveryKindOfDamageIsFound) {
        "addresses: du03_2r.mp3: record 1 points outside du03_0r.mp3"},
       {"an entry missing from a twin", "du03_9r.mp3", [](std::string& b) { b[3] = static_cast<char>(b[3] - 1); },
        "twins: du03_8r.mp3 and du03_9r.mp3 differ (8 and 7 entries)"},
+      {"a use of an entry the index does not hold", "du61_1r.mp3", [](std::string& b) { b[3] = static_cast<char>(b[3] - 1); },
+       "uses: du61_8r.mp3: record 2 uses an entry that du61_1r.mp3 does not hold"},
       {"a listed key that no table records", "uwn002.mp3", [](std::string& b) { b += "000000077001\r\n"; },
        "word lists: uwn002.mp3: key 000000077001 is not in du03_9"},
       {"word lists of different lengths", "uwl001.mp3", [](std::string& b) { b += "one more\r\n"; },

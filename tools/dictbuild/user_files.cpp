@@ -206,9 +206,19 @@ std::vector<Record> addresses_by(const std::vector<Record>& index, const std::ve
 std::map<std::string, std::string> build_user_files(const UserDictionary& d) {
   UserRecords r(d);
   std::map<std::string, Bytes> files;
-  put_table(files["du1_1"], put_counted(files["du1_0"], r.words, 1), 1);
+  const std::vector<Record> words = put_counted(files["du1_0"], r.words, 1);  // id, address
+  put_table(files["du1_1"], words, 1);
+  std::vector<Record> by_text;  // du1_2: i_gen, i_mid, address
+  for (size_t k = 0; k < words.size(); ++k) by_text.push_back({r.words[k][1], r.words[k][0], words[k][1]});
+  put_table(files["du1_2"], by_text, 3);
   put_table(files["du1b_1"], put_counted(files["du1b_0"], r.headers, 1), 1);
-  put_table(files["du1c_1"], put_counted(files["du1c_0"], r.parts, 2), 2);
+  const std::vector<Record> parts = put_counted(files["du1c_0"], r.parts, 2);  // i_mid_m, n_ser, address
+  put_table(files["du1c_1"], parts, 2);
+  std::vector<Record> by_word;  // du1c_3: i_tan, i_mid_m, n_ser, address (word texts, not marks)
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (r.parts[k][2].value >= uint32_t(kFirstUserNumber)) by_word.push_back({r.parts[k][2], parts[k][0], parts[k][1], parts[k][2]});
+  }
+  put_table(files["du1c_3"], by_word, 4);
   const std::vector<Record> pair_index = put_counted(files["du03_0"], r.pairs, 2);
   put_table(files["du03_1"], pair_index, 3);
   put_table(files["du03_2"], addresses_by(pair_index, r.pairs, 2), 2);
