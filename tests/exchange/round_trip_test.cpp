@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 
 #include "app/main_form.h"
 #include "app/small_windows.h"
@@ -16,6 +15,7 @@
 #include "platform/forms.h"
 #include "store/data_file.h"
 #include "tests/exchange/exchange_fixture.h"
+#include "tests/support/editor_pair.h"
 #include "tests/support/udic_check.h"
 #include "tests/support/vud_validator.h"
 #include "userdic/dic_page.h"
@@ -28,19 +28,6 @@ namespace {
 
 constexpr int kPairs = 2500;
 
-// What the pair editor shows of one pair.
-struct EditorFields {
-  UnicodeString ru, rik, rik2, hin, cate, jp, yomi, note_ru, note_jp;
-  auto tie() const { return std::tie(ru, rik, rik2, hin, cate, jp, yomi, note_ru, note_jp); }
-  bool operator<(const EditorFields& o) const { return tie() < o.tie(); }
-  bool operator==(const EditorFields& o) const { return tie() == o.tie(); }
-};
-
-std::ostream& operator<<(std::ostream& out, const EditorFields& f) {
-  return out << UnicodeToUtf8(f.ru + u" " + f.rik + u"/" + f.rik2 + u" " + f.hin + u" " + f.cate + u" " + f.jp + u" [" +
-                              f.yomi + u"] " + f.note_ru + u" | " + f.note_jp);
-}
-
 UnicodeString letters(int k, const UnicodeString& alphabet, int length) {
   UnicodeString word;
   for (int i = 0; i < length; ++i, k /= static_cast<int>(alphabet.size()))
@@ -51,32 +38,32 @@ UnicodeString letters(int k, const UnicodeString& alphabet, int length) {
 // The pairs registered: user words in the five parts of speech below, with ё now and then, phrases
 // with a comma and a stress in their second word, the built-in word дом with new translations,
 // both notes, a note equal to a built-in one, subject fields, and kanji above U+7FFF.
-std::vector<EditorFields> generated_pairs(int n) {
+std::vector<EditorPair> generated_pairs(int n) {
   const UnicodeString pos[] = {u"男性名詞", u"女性名詞", u"形容詞", u"不完了体動詞", u"副詞"};
-  std::vector<EditorFields> pairs;
+  std::vector<EditorPair> pairs;
   for (int k = 0; k < n; ++k) {
-    EditorFields f;
+    EditorPair f;
     const UnicodeString c = letters(k, u"бвгдклмнпрстфхц", 3);  // three consonants
     const UnicodeString stem = c.substr(0, 1) + u"и" + c.substr(1, 1) + u"у" + c.substr(2, 1);
     if (k % 50 == 7) {
-      f.ru = u"се" + stem + u"ая, ко" + stem + u"ка";  // a phrase of two words
+      f.russian = u"се" + stem + u"ая, ко" + stem + u"ка";  // a phrase of two words
       f.rik = u"2";
       f.rik2 = IntToStr(static_cast<int64_t>(stem.size() + 8));
-      f.hin = u"-----";
+      f.pos = u"-----";
     } else if (k % 97 == 3) {
-      f.ru = u"дом";
+      f.russian = u"дом";
       f.rik = u"2";
       f.rik2 = u"0";
-      f.hin = u"男性名詞";
+      f.pos = u"男性名詞";
     } else {
-      f.ru = (k % 7 == 0 ? u"ё" : u"а") + stem + u"о";
+      f.russian = (k % 7 == 0 ? u"ё" : u"а") + stem + u"о";
       f.rik = k % 7 == 0 ? u"1" : u"3";
       f.rik2 = u"0";
-      f.hin = pos[k % 5];
+      f.pos = pos[k % 5];
     }
-    f.cate = k % 5 == 0 ? UnicodeString(u"建築") : UnicodeString(u"----");
-    f.jp = u"語" + letters(k, u"読猫犬鳥花山川海空雨", 4);
-    f.yomi = letters(k, u"あいうえおかきくけこ", 5);
+    f.field = k % 5 == 0 ? UnicodeString(u"建築") : UnicodeString(u"----");
+    f.japanese = u"語" + letters(k, u"読猫犬鳥花山川海空雨", 4);
+    f.reading = letters(k, u"あいうえおかきくけこ", 5);
     if (k % 10 == 0) f.note_ru = u"説明" + letters(k, u"一二三四五", 3);
     if (k % 4 == 0) f.note_jp = k % 8 == 0 ? UnicodeString(u"家具") : u"注" + letters(k, u"一二三四五", 3);
     pairs.push_back(f);
@@ -99,26 +86,13 @@ class RoundTrip : public ExchangeTest {
     s_dic_select(m());
     s_word_list_load(m());
   }
-  void type(const EditorFields& f) {
-    m().e_new_word_ru->SetText(f.ru);
-    m().e_rik->SetText(f.rik);
-    m().e_rik2->SetText(f.rik2);
-    m().cb_hin->SetText(f.hin);
-    m().cb_cate->SetText(f.cate);
-    m().e_new_word_jp->SetText(f.jp);
-    m().e_new_word_yomi->SetText(f.yomi);
-    m().Memo4->SetText(f.note_ru);
-    m().Memo5->SetText(f.note_jp);
-  }
   // Every pair of the current dictionary as the pair editor opens it.
-  std::vector<EditorFields> opened_pairs() {
-    std::vector<EditorFields> out;
+  std::vector<EditorPair> opened_pairs() {
+    std::vector<EditorPair> out;
     for (int i = 0; i < m().lb_user_word->Count(); ++i) {
       m().lb_user_word->SetItemIndex(i);
       s_word_edit(m());
-      out.push_back({m().e_new_word_ru->Text(), m().e_rik->Text(), m().e_rik2->Text(), m().cb_hin->Text(),
-                     m().cb_cate->Text(), m().e_new_word_jp->Text(), m().e_new_word_yomi->Text(), m().Memo4->Text(),
-                     m().Memo5->Text()});
+      out.push_back(editor_pair(m()));
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -126,13 +100,13 @@ class RoundTrip : public ExchangeTest {
 };
 
 TEST_F(RoundTrip, EveryPairComesBackFieldByField) {
-  const std::vector<EditorFields> pairs = generated_pairs(kPairs);
+  const std::vector<EditorPair> pairs = generated_pairs(kPairs);
   start_with_dictionary();
   {
     UserDicChange change(m(), u"test");
     s_udic_on(m(), 1);
-    for (const EditorFields& f : pairs) {
-      type(f);
+    for (const EditorPair& f : pairs) {
+      type_pair(m(), f);
       ASSERT_EQ(s_word_reg(m(), 0), PairRegistration::added) << f << "\n" << [&] {
         std::string t;
         for (const UnicodeString& x : dialogs().ShownTexts()) t += UnicodeToUtf8(x) + "\n";
@@ -142,7 +116,7 @@ TEST_F(RoundTrip, EveryPairComesBackFieldByField) {
     s_udic_on(m(), 0);
     ASSERT_TRUE(s_dic_row_upd(m()) && s_word_list_save(m()) && change.commit());
   }
-  const std::vector<EditorFields> registered = opened_pairs();
+  const std::vector<EditorPair> registered = opened_pairs();
   ASSERT_EQ(registered.size(), pairs.size());
 
   const std::string path = out_.file("round.vud");
