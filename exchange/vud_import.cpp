@@ -124,7 +124,7 @@ void show_not_exchange_file(TfMain& m) {
              u"選択されたファイルはVirelkoのインポートファイルではありません。", u"");
 }
 
-// The version code of the file, or the maintenance page's stand-in for a file whose code is not
+// The version code of the file, or the maintenance page's provisional code for a file whose code is not
 // six digits.
 UnicodeString file_version(TfMain& m, const UnicodeString& stored) {
   return stored.size() == kVudVersionUnits && s_is_digits(m, stored) ? stored : m.lbOldVersion->Caption();

@@ -183,7 +183,7 @@ TEST_F(VudImport, AFileOfANewerVersionIsRefused) {
   const std::string bytes = dictbuild::build_exchange_file(sample_user_dictionary(builtins_), h, s);
   EXPECT_EQ(import(bytes), u"Virelkoのバージョン(209050)がユーザ辞書のバージョン(300000)より古いためインポートできません。"
                            u"Virelkoをバージョンアップしてください。");
-  // A code that is not six digits is taken as the maintenance page's stand-in, 207000.
+  // A code that is not six digits is taken as the maintenance page's provisional code, 207000.
   h.version = u"2.0abc";
   set_version(u"2.06.001");
   EXPECT_EQ(import(dictbuild::build_exchange_file(sample_user_dictionary(builtins_), h, s)),
