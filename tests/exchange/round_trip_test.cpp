@@ -124,7 +124,7 @@ TEST_F(RoundTrip, EveryPairComesBackFieldByField) {
   export_vud(path);
   const std::string bytes = TempDir::read(path);
   const vud_validator::Report r = vud_validator::validate(bytes);
-  ASSERT_TRUE(r.problems.empty()) << vud_validator::join(r.problems);
+  ASSERT_TRUE(r.problems.empty()) << udic_check::join(r.problems);
   EXPECT_EQ(r.counts[0], static_cast<uint32_t>(kPairs));
 
   // The second installation: the same built-in dictionary, a fresh user side.

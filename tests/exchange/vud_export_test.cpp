@@ -14,6 +14,7 @@
 #include "exchange/export_form.h"
 #include "platform/forms.h"
 #include "tests/exchange/exchange_fixture.h"
+#include "tests/support/udic_check.h"
 #include "tests/support/vud_validator.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(VudExport, WritesEveryRecordOfTheDictionaryOnceAsTheFormatLaysItOut) {
   const std::string bytes = exported();
   ASSERT_TRUE(completed());
   const vud_validator::Report r = vud_validator::validate(bytes);
-  EXPECT_TRUE(r.problems.empty()) << vud_validator::join(r.problems);
+  EXPECT_TRUE(r.problems.empty()) << udic_check::join(r.problems);
   // Pairs, notes (one shared by two pairs), words, phrase heads, their parts, Japanese words (one
   // shared), their texts and readings, and the Russian texts (кошка shared by a word and a phrase).
   const std::array<uint32_t, 9> counts{6, 2, 3, 1, 3, 4, 4, 4, 4};
@@ -94,7 +95,7 @@ TEST_F(VudExport, WritesEveryRecordOfTheDictionaryOnceAsTheFormatLaysItOut) {
 TEST_F(VudExport, ADictionaryWithoutPairsGivesNineEmptyGroups) {
   const std::string bytes = exported(2, u"空");
   const vud_validator::Report r = vud_validator::validate(bytes);
-  EXPECT_TRUE(r.problems.empty()) << vud_validator::join(r.problems);
+  EXPECT_TRUE(r.problems.empty()) << udic_check::join(r.problems);
   EXPECT_EQ(r.counts, (std::array<uint32_t, 9>{}));
   // Header, the section table, two zero counts for each counted group and one for each text group.
   EXPECT_EQ(bytes.size(), (1 + 2 + 1 + 10 + 2 * (14 + 6 + 39) + 1) + 72 + 5 * 8 + 4 * 4);
@@ -136,7 +137,7 @@ TEST_F(VudExport, TheProtectFlagComesFromTheRowAndTheOwnersAnswer) {
 TEST_F(VudExport, ALongNameIsCutTo255Units) {
   const UnicodeString name(300, u'名');
   const vud_validator::Report r = vud_validator::validate(exported(1, name));
-  EXPECT_TRUE(r.problems.empty()) << vud_validator::join(r.problems);
+  EXPECT_TRUE(r.problems.empty()) << udic_check::join(r.problems);
   EXPECT_EQ(r.name, name.substr(0, 255));
 }
 
@@ -202,7 +203,7 @@ TEST_F(VudExport, APairTheUserFilesDoNotHoldIsCopiedFromTheBuiltInFiles) {
   write_file(install_.data_file("du03_1"), std::string(4, '\0'));
   const std::string bytes = exported();
   const vud_validator::Report r = vud_validator::validate(bytes);
-  EXPECT_TRUE(r.problems.empty()) << vud_validator::join(r.problems);
+  EXPECT_TRUE(r.problems.empty()) << udic_check::join(r.problems);
   EXPECT_EQ(r.counts[0], 1u);
   EXPECT_EQ(bytes, dictbuild::build_exchange_file(d, {.name = u"動物", .owner = u"Pyotr", .stamp = kStamp,
                                                        .version = u"209050", .id = kId},

@@ -264,10 +264,4 @@ Report validate(const std::string& bytes) {
   return report;
 }
 
-std::string join(const std::vector<std::string>& problems) {
-  std::string out;
-  for (const std::string& p : problems) out += p + "\n";
-  return out;
-}
-
 }  // namespace vud_validator

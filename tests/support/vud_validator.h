@@ -3,7 +3,7 @@
 // the round trip:
 //
 //   const vud_validator::Report r = vud_validator::validate(bytes);
-//   EXPECT_TRUE(r.problems.empty()) << vud_validator::join(r.problems);
+//   EXPECT_TRUE(r.problems.empty()) << udic_check::join(r.problems);
 //   EXPECT_EQ(r.counts[0], 2u);  // pairs
 //
 // It checks the header (lengths, digits, the protect flag), the section table (it starts after the
@@ -32,8 +32,5 @@ struct Report {
 };
 
 Report validate(const std::string& bytes);
-
-// The problems as one text, a line each.
-std::string join(const std::vector<std::string>& problems);
 
 }  // namespace vud_validator
