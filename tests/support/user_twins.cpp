@@ -20,7 +20,7 @@ std::string be(int64_t value, int width) { return be_bytes(static_cast<uint32_t>
 std::string counted(size_t count, const std::string& records) { return be(static_cast<int64_t>(count), 4) + records; }
 
 // A translation record as du03_0 holds it, with its index fields.
-struct PairFields {
+struct PairRecord {
   int32_t ru, r2j, jp, address;
 };
 
@@ -56,22 +56,22 @@ void UserTwins::write() {
   write_user_file(m_, "du61_0", counted(japanese_.size(), jp_records));
 
   std::string pairs;
-  std::vector<PairFields> index;
+  std::vector<PairRecord> index;
   for (const Pair& p : pairs_) {
     const auto r2j = static_cast<int32_t>(
-        1 + std::count_if(index.begin(), index.end(), [&p](const PairFields& r) { return r.ru == p.ru; }));
+        1 + std::count_if(index.begin(), index.end(), [&p](const PairRecord& r) { return r.ru == p.ru; }));
     index.push_back({p.ru, r2j, p.jp, static_cast<int32_t>(4 + pairs.size())});
     std::string codes;
     encode_text_codes(p.text, kWideCodeSet, m_.key_shift, codes);
     pairs += be(p.ru, 4) + be(r2j, 1) + be(p.jp, 4) + be(0, 4) + be(0, 1) + be(static_cast<int64_t>(p.text.size()), 1) + codes;
   }
   write_user_file(m_, "du03_0", counted(index.size(), pairs));
-  std::sort(index.begin(), index.end(), [](const PairFields& a, const PairFields& b) { return std::tie(a.ru, a.r2j) < std::tie(b.ru, b.r2j); });
+  std::sort(index.begin(), index.end(), [](const PairRecord& a, const PairRecord& b) { return std::tie(a.ru, a.r2j) < std::tie(b.ru, b.r2j); });
   std::string by_ru;
-  for (const PairFields& r : index) by_ru += be(r.ru, 4) + be(r.r2j, 1) + be(r.address, 4);
+  for (const PairRecord& r : index) by_ru += be(r.ru, 4) + be(r.r2j, 1) + be(r.address, 4);
   write_user_file(m_, "du03_1", counted(index.size(), by_ru));
-  std::sort(index.begin(), index.end(), [](const PairFields& a, const PairFields& b) { return std::tie(a.jp, a.address) < std::tie(b.jp, b.address); });
+  std::sort(index.begin(), index.end(), [](const PairRecord& a, const PairRecord& b) { return std::tie(a.jp, a.address) < std::tie(b.jp, b.address); });
   std::string by_jp;
-  for (const PairFields& r : index) by_jp += be(r.jp, 4) + be(r.address, 4);
+  for (const PairRecord& r : index) by_jp += be(r.jp, 4) + be(r.address, 4);
   write_user_file(m_, "du03_2", counted(index.size(), by_jp));
 }
