@@ -126,6 +126,10 @@ void TfMain::bind_events() {
   b_word_cancel->OnClick = click(&TfMain::b_word_cancelClick);
   b_word_reg->OnClick = click(&TfMain::b_word_regClick);
 
+  // Export and import of user dictionaries.
+  b_dic_export->OnClick = click(&TfMain::b_dic_exportClick);
+  b_dic_import->OnClick = click(&TfMain::b_dic_importClick);
+
   // Message and maintenance pages.
   b_cancel->OnClick = click(&TfMain::b_cancelClick);
   Button1->OnClick = click(&TfMain::Button1Click);

@@ -488,6 +488,10 @@ class TfMain : public TForm,
   void b_clear_memo2Click(TObject* Sender);
   void lb_dic_numClick(TObject* Sender);
 
+  // Export and import of user dictionaries.
+  void b_dic_exportClick(TObject* Sender);
+  void b_dic_importClick(TObject* Sender);
+
   // Tutor entries.
   void b_tutorClick(TObject* Sender);
   void mmPhasebook1Click(TObject* Sender);
