@@ -9,6 +9,9 @@
 
 void create_windows() {
   Application->CreateForm(fMain);
+  // The main window shows as soon as its start-up has run; the windows it opens later are made
+  // while it shows, before it answers the user.
+  Application->ShowMainFormNow();
   Application->CreateForm(fHenka);
   Application->CreateForm(fKeyboard);
   Application->CreateForm(fVersion);

@@ -3,7 +3,8 @@
 
 // Creates the nine windows in their order: fMain (whose start-up runs to its end first), fHenka,
 // fKeyboard, fVersion, fWordTrans, fWordPhrase, f_export, f_progress, fTutor. A later window may
-// read in its own start-up what an earlier one has set.
+// read in its own start-up what an earlier one has set. The main window is shown as soon as it is
+// made; no input is handled until the message loop runs.
 void create_windows();
 
 // Destroys the nine windows, newest first, and empties their instances. The program does this

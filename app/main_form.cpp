@@ -73,6 +73,7 @@ void TfMain::bind_events() {
   b_impf_word->OnClick = click(&TfMain::b_impf_wordClick);
   b_tan_gen->OnClick = click(&TfMain::b_tan_genClick);
   b_detail->OnClick = click(&TfMain::b_detailClick);
+  b_henka->OnClick = click(&TfMain::b_henkaClick);
 
   // Result page.
   bNumDisp->OnClick = click(&TfMain::bNumDispClick);
@@ -128,6 +129,10 @@ void TfMain::bind_events() {
   b_ud_reset->OnClick = click(&TfMain::b_ud_resetClick);
   b_word_reg->OnClick = click(&TfMain::b_word_regClick);
   b_word_save->OnClick = click(&TfMain::b_word_saveClick);
+
+  // Export and import of user dictionaries.
+  b_dic_export->OnClick = click(&TfMain::b_dic_exportClick);
+  b_dic_import->OnClick = click(&TfMain::b_dic_importClick);
 
   // Message and maintenance pages.
   b_cancel->OnClick = click(&TfMain::b_cancelClick);

@@ -18,7 +18,6 @@
 #include "platform/webbrowser.h"
 #include "search/input_state.h"
 #include "search/analysis_state.h"
-#include "search/search_state.h"
 #include "store/pos_codes_state.h"
 #include "store/store_state.h"
 #include "userdic/userdic_state.h"
@@ -28,7 +27,6 @@ class TfMain : public TForm,
                public AppState,
                public UiState,
                public StoreState,
-               public SearchState,
                public InputState,
                public ViewState,
                public PosCodesState,
@@ -459,6 +457,8 @@ class TfMain : public TForm,
   void b_impf_wordClick(TObject* Sender);
   void b_tan_genClick(TObject* Sender);
   void b_detailClick(TObject* Sender);
+  // The word-forms window with the table of the headword shown.
+  void b_henkaClick(TObject* Sender);
 
   // Input box, look-ahead, edit commands, history lists.
   void eInputChange(TObject* Sender);
@@ -491,6 +491,10 @@ class TfMain : public TForm,
   void lbDBClick(TObject* Sender);
   void b_clear_memo2Click(TObject* Sender);
   void lb_dic_numClick(TObject* Sender);
+
+  // Export and import of user dictionaries.
+  void b_dic_exportClick(TObject* Sender);
+  void b_dic_importClick(TObject* Sender);
 
   // Tutor entries.
   void b_tutorClick(TObject* Sender);

@@ -19,14 +19,30 @@ void window_font(TForm& form) {
   form.Font().SetHeight(-11);
 }
 
-// A label with its own font.
-TLabel* label(TForm* form, const char16_t* name, int top, const UnicodeString& caption, const UnicodeString& face,
-              int height) {
+// The About box's layout: its texts centred one below the other across the box, the OK button
+// centred at the bottom.
+constexpr int kAboutWidth = 298;  // client area
+constexpr int kAboutHeight = 277;
+constexpr int kAboutMargin = 8;
+constexpr int kAboutTop = 16;
+constexpr int kAboutGap = 10;
+constexpr int kAboutButtonWidth = 80;
+constexpr int kAboutButtonHeight = 28;
+constexpr int kAboutButtonBottom = 19;
+
+// A centred text of the About box with its own font, below `above` (at the top when nullptr). It
+// sizes itself to its text; a text wider than the box wraps.
+TLabel* about_text(TForm* form, const char16_t* name, const TLabel* above, const UnicodeString& caption,
+                   const UnicodeString& face, int height) {
   TLabel* l = new TLabel(form, form, name);
-  l->SetBounds(8, top, 282, height + 12);
-  l->SetCaption(caption);
+  const int top = above == nullptr ? kAboutTop : above->Top() + above->Height() + kAboutGap;
+  // Wrapped first, so that the label keeps the box's width as it fits its text.
+  l->SetWordWrap(true);
+  l->SetBounds(kAboutMargin, top, kAboutWidth - 2 * kAboutMargin, height);
+  l->SetAlignment(TLabel::TAlignment::taCenter);
   l->Font().SetName(face);
   l->Font().SetHeight(-height);
+  l->SetCaption(caption);
   return l;
 }
 
@@ -46,13 +62,16 @@ TListBox* filling_list(TForm* form, const char16_t* name, const UnicodeString& f
 
 TfVersion::TfVersion(TComponent* Owner) : TForm(Owner, u"fVersion") {
   SetCaption(u"About VIRELKO");
-  SetClientWidth(298);
-  SetClientHeight(277);
+  SetClientWidth(kAboutWidth);
+  SetClientHeight(kAboutHeight);
   window_font(*this);
-  Label1 = label(this, u"Label1", 16, u"VIRELKO", u"Georgia", 48);
-  lbVer = label(this, u"lbVer", 96, u"", u"Century", 16);
-  Label5 = label(this, u"Label5", 136, u"Russisan-Japanese Electronic Dictionary", u"MS UI Gothic", 16);
-  Button1 = place<TButton>(this, this, u"Button1", 110, 230, 80, 28, u"OK");
+  Label1 = about_text(this, u"Label1", nullptr, u"VIRELKO", u"Georgia", 48);
+  // The version text is set at every opening; the box keeps the room of one line for it.
+  lbVer = about_text(this, u"lbVer", Label1, u" ", u"Century", 16);
+  Label5 = about_text(this, u"Label5", lbVer, u"Russisan-Japanese Electronic Dictionary", u"MS UI Gothic", 16);
+  Button1 = place<TButton>(this, this, u"Button1", (kAboutWidth - kAboutButtonWidth) / 2,
+                           kAboutHeight - kAboutButtonHeight - kAboutButtonBottom, kAboutButtonWidth,
+                           kAboutButtonHeight, u"OK");
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 }
 

@@ -1,13 +1,16 @@
-// Lookup speed of the dictionary store on a generated dictionary of 200,000 Russian words and
-// 200,000 Japanese words: the file-based searches (word keys of kinds 8 and 22, the number index
-// search) against std::lower_bound over the same keys held in memory, in one run, so their ratio
-// shows how close the file-based search comes to the in-memory limit.
+// Lookup speed of the dictionary store on generated dictionaries of 10,000, 100,000 and 400,000
+// Russian words and as many Japanese words: the file-based searches (word keys of kinds 8 and 22,
+// the number index search) against std::lower_bound over the same keys held in memory, size by
+// size in one run, so that the rows show how close the file-based search comes to the in-memory
+// limit and how it grows with the size (a binary search grows with log n).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -25,7 +28,7 @@
 
 namespace {
 
-constexpr size_t kWords = 200000;
+constexpr int64_t kSizes[] = {10000, 100000, 400000};  // words of each language
 constexpr size_t kProbeWords = 4096;  // words looked up in turn, the same for every benchmark
 
 std::string be(uint32_t value, int width) {
@@ -35,13 +38,13 @@ std::string be(uint32_t value, int width) {
 }
 
 // Random distinct words made of the given syllables.
-std::vector<UnicodeString> make_words(const std::vector<UnicodeString>& syllables, uint32_t seed) {
+std::vector<UnicodeString> make_words(const std::vector<UnicodeString>& syllables, uint32_t seed, size_t count) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<size_t> pick(0, syllables.size() - 1);
   std::uniform_int_distribution<int> length(2, 5);
   std::set<UnicodeString> seen;
   std::vector<UnicodeString> words;
-  while (words.size() < kWords) {
+  while (words.size() < count) {
     UnicodeString w;
     for (int i = length(rng); i > 0; --i) w += syllables[pick(rng)];
     if (seen.insert(w).second) words.push_back(w);
@@ -92,20 +95,21 @@ std::vector<std::string> write_group(const std::string& dir, const std::string& 
   return sorted;
 }
 
-// The generated installation, built once for all benchmarks.
+// A generated installation of `words` words of each language, built once for all benchmarks.
 struct Dictionary {
   TfMain* m = nullptr;
-  std::vector<UnicodeString> russian, japanese;
+  size_t words = 0;
   std::vector<std::string> russian_keys, japanese_keys;  // sorted, in memory
   std::vector<UnicodeString> russian_probe, japanese_probe;
   std::vector<int32_t> number_probe;
 
-  Dictionary() {
+  explicit Dictionary(size_t count) : words(count) {
     Application->Initialize();
-    const std::string dir = (std::filesystem::temp_directory_path() / "virelko_store_bench/").string();
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("virelko_store_bench/" + std::to_string(count) + "/")).string();
     std::filesystem::create_directories(dir + "voice");
-    russian = make_words(russian_syllables(), 1);
-    japanese = make_words(japanese_syllables(), 2);
+    const std::vector<UnicodeString> russian = make_words(russian_syllables(), 1, count);
+    const std::vector<UnicodeString> japanese = make_words(japanese_syllables(), 2, count);
     russian_keys = write_group(dir, "d8", russian, 8, 1);
     japanese_keys = write_group(dir, "d681", japanese, 22, 2);
     // Empty user twins of the Russian group, for the user-side pass.
@@ -122,7 +126,7 @@ struct Dictionary {
       m->fp_main[slot] = store_open(m->path_main[slot], "rb");
     }
     std::mt19937 rng(3);
-    std::uniform_int_distribution<size_t> pick(0, kWords - 1);
+    std::uniform_int_distribution<size_t> pick(0, count - 1);
     for (size_t i = 0; i < kProbeWords; ++i) {
       russian_probe.push_back(russian[pick(rng)]);
       japanese_probe.push_back(japanese[pick(rng)]);
@@ -131,13 +135,15 @@ struct Dictionary {
   }
 };
 
-Dictionary& dictionary() {
-  static Dictionary* d = new Dictionary();
+Dictionary& dictionary(const benchmark::State& state) {
+  static std::map<int64_t, std::unique_ptr<Dictionary>> all;
+  std::unique_ptr<Dictionary>& d = all[state.range(0)];
+  if (!d) d = std::make_unique<Dictionary>(static_cast<size_t>(state.range(0)));
   return *d;
 }
 
 void BM_KeyFind_Russian_File(benchmark::State& state) {
-  Dictionary& d = dictionary();
+  Dictionary& d = dictionary(state);
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(f_key_find(*d.m, d.russian_probe[i++ % kProbeWords], 8, 0, 0));
@@ -148,7 +154,7 @@ void BM_KeyFind_Russian_File(benchmark::State& state) {
 // lookup also switches the group's three slots to the (empty) user files, searches them and switches
 // back. The two stand side by side so that the cost of the user pass shows.
 void key_find_miss(benchmark::State& state, uint8_t user_dictionaries) {
-  Dictionary& d = dictionary();
+  Dictionary& d = dictionary(state);
   d.m->ud_use = user_dictionaries;
   for (auto _ : state) benchmark::DoNotOptimize(f_key_find(*d.m, u"щщщщ", 8, 0, 0));
   d.m->ud_use = 0;
@@ -158,7 +164,7 @@ void BM_KeyFind_Russian_Miss(benchmark::State& state) { key_find_miss(state, 0);
 void BM_KeyFind_Russian_Miss_UserPass(benchmark::State& state) { key_find_miss(state, 1); }
 
 void BM_KeyFind_Japanese_File(benchmark::State& state) {
-  Dictionary& d = dictionary();
+  Dictionary& d = dictionary(state);
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(f_key_find(*d.m, d.japanese_probe[i++ % kProbeWords], 22, 0, 0));
@@ -166,7 +172,7 @@ void BM_KeyFind_Japanese_File(benchmark::State& state) {
 }
 
 void BM_NumberIndex_File(benchmark::State& state) {
-  Dictionary& d = dictionary();
+  Dictionary& d = dictionary(state);
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
@@ -187,19 +193,19 @@ void in_memory_lookup(benchmark::State& state, const std::vector<UnicodeString>&
 }
 
 void BM_KeyFind_Russian_Memory(benchmark::State& state) {
-  Dictionary& d = dictionary();
+  Dictionary& d = dictionary(state);
   in_memory_lookup(state, d.russian_probe, d.russian_keys, 8);
 }
 
 void BM_KeyFind_Japanese_Memory(benchmark::State& state) {
-  Dictionary& d = dictionary();
+  Dictionary& d = dictionary(state);
   in_memory_lookup(state, d.japanese_probe, d.japanese_keys, 22);
 }
 
 void BM_NumberIndex_Memory(benchmark::State& state) {
-  Dictionary& d = dictionary();
-  std::vector<int32_t> numbers(kWords);
-  for (size_t n = 0; n < kWords; ++n) numbers[n] = static_cast<int32_t>(n + 1);
+  Dictionary& d = dictionary(state);
+  std::vector<int32_t> numbers(d.words);
+  for (size_t n = 0; n < d.words; ++n) numbers[n] = static_cast<int32_t>(n + 1);
   size_t i = 0;
   for (auto _ : state) {
     auto it = std::lower_bound(numbers.begin(), numbers.end(), d.number_probe[i++ % kProbeWords]);
@@ -207,15 +213,34 @@ void BM_NumberIndex_Memory(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_KeyFind_Russian_File);
-BENCHMARK(BM_KeyFind_Russian_Memory);
-BENCHMARK(BM_KeyFind_Russian_Miss);
-BENCHMARK(BM_KeyFind_Russian_Miss_UserPass);
-BENCHMARK(BM_KeyFind_Japanese_File);
-BENCHMARK(BM_KeyFind_Japanese_Memory);
-BENCHMARK(BM_NumberIndex_File);
-BENCHMARK(BM_NumberIndex_Memory);
+// Each size's rows stand together, every file-based search beside its in-memory limit.
+void register_rows() {
+  struct Row {
+    const char* name;
+    void (*run)(benchmark::State&);
+  };
+  const Row rows[] = {
+      {"KeyFind_Russian_File", BM_KeyFind_Russian_File},
+      {"KeyFind_Russian_Memory", BM_KeyFind_Russian_Memory},
+      {"KeyFind_Russian_Miss", BM_KeyFind_Russian_Miss},
+      {"KeyFind_Russian_Miss_UserPass", BM_KeyFind_Russian_Miss_UserPass},
+      {"KeyFind_Japanese_File", BM_KeyFind_Japanese_File},
+      {"KeyFind_Japanese_Memory", BM_KeyFind_Japanese_Memory},
+      {"NumberIndex_File", BM_NumberIndex_File},
+      {"NumberIndex_Memory", BM_NumberIndex_Memory},
+  };
+  for (int64_t size : kSizes) {
+    for (const Row& row : rows) benchmark::RegisterBenchmark(row.name, row.run)->Arg(size);
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  register_rows();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

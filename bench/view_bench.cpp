@@ -9,30 +9,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/captions.h"
 #include "bench/bench_window.h"
 #include "tools/dictbuild/installation.h"
 #include "view/detail_jp.h"
 #include "view/detail_ru.h"
 #include "view/page_files.h"
-#include "view/page_head.h"
-#include "view/voice_file.h"
 
 namespace {
 
-// The window on the sample installation, with the parts of start-up that the pages read.
-TfMain& main_window() {
-  static TfMain& m = []() -> TfMain& {
-    TfMain& w = bench_window(dictbuild::sample_dictionary);
-    w.his_rec = 1;
-    w.path_sample = w.install_dir + "sample";
-    voice_digits_load(w);
-    s_ui_lang(w);
-    s_html_head(w);
-    return w;
-  }();
-  return m;
-}
+TfMain& main_window() { return sample_bench_window(); }
 
 int32_t sample_id(const UnicodeString& text) {
   static const dictbuild::Dictionary d = dictbuild::sample_dictionary();

@@ -167,6 +167,7 @@ uint8_t s_num_page(TfMain& m, const UnicodeString& text) {
   // still says what it showed before.
   s_samp_page(m, m.PageHead + u"<p class=MsoNormal>" + body + u"</p></body></html>", kDetailPage);
   m.cur_hin_code = u"40";
+  m.num_page_text = text;
   m.b_detail->SetEnabled(false);
   m.b_voice->SetEnabled(false);
   m.PageControl3->SetActivePage(m.ts_detail);

@@ -21,10 +21,10 @@ UnicodeString s_num_conv(TfMain& m, const UnicodeString& text, uint8_t mode);
 
 // Shows the number page of text in the main window's detail view and returns 1, or returns 0 and
 // changes nothing when the text is no number. The page marks the headword state as a number
-// (cur_hin_code "40"), disables b_detail and b_voice, is written as samp2.htm and shown in wbTrans
-// with the detail tab active; its builder leaves b_henka enabled when the number has case tables.
-// A page file that cannot be written raises the platform's file error (EFOpenError) before any
-// of this state changes.
+// (cur_hin_code "40"), keeps the text in num_page_text, disables b_detail and b_voice, is written
+// as samp2.htm and shown in wbTrans with the detail tab active; its builder leaves b_henka enabled
+// when the number has case tables. A page file that cannot be written raises the platform's file
+// error (EFOpenError) before any of this state changes.
 uint8_t s_num_page(TfMain& m, const UnicodeString& text);
 
 // The body of the word-forms window's page for the number text (the trimmed search input): the

@@ -13,4 +13,7 @@ struct NumberState {
   UnicodeString NumDigits;
   // After the Japanese reader: the kana reading.
   UnicodeString NumKana;
+  // The text whose number page the main window shows (s_num_page); the word-forms window spells
+  // its case tables from it, whatever the input box holds since.
+  UnicodeString num_page_text;
 };

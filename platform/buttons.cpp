@@ -18,8 +18,25 @@ UnicodeString StripHotkey(const UnicodeString& caption) {
 
 // ---- TLabel ----
 
+namespace {
+// A label's widget, which lets its control fit it before it shows.
+class FittingLabel : public QLabel {
+ public:
+  explicit FittingLabel(TLabel* control) : control_(control) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    control_->FitNow();
+    QLabel::showEvent(event);
+  }
+
+ private:
+  TLabel* control_;
+};
+}  // namespace
+
 TLabel::TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name) : TControl(owner, parent, name) {
-  auto* label = new QLabel;
+  auto* label = new FittingLabel(this);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AttachWidget(label);
@@ -29,24 +46,56 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name
 
 void TLabel::SetCaption(const UnicodeString& caption) {
   caption_ = caption;
-  auto* label = static_cast<QLabel*>(Widget());
-  label->setText(ToQ(StripHotkey(caption)));
-  if (auto_size_ && !label->wordWrap()) label->resize(label->sizeHint());
+  static_cast<QLabel*>(Widget())->setText(ToQ(StripHotkey(caption)));
+  fit();
 }
 
 void TLabel::SetAutoSize(bool on) {
   auto_size_ = on;
-  if (on) SetCaption(caption_);
+  fit();
 }
 
 bool TLabel::WordWrap() const { return static_cast<QLabel*>(Widget())->wordWrap(); }
-void TLabel::SetWordWrap(bool on) { static_cast<QLabel*>(Widget())->setWordWrap(on); }
+
+void TLabel::SetWordWrap(bool on) {
+  static_cast<QLabel*>(Widget())->setWordWrap(on);
+  fit();
+}
 
 void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
   Qt::Alignment a = Qt::AlignLeft;
   if (alignment == TAlignment::taRightJustify) a = Qt::AlignRight;
   if (alignment == TAlignment::taCenter) a = Qt::AlignHCenter;
   static_cast<QLabel*>(Widget())->setAlignment(a | Qt::AlignTop);
+  fit();
+}
+
+void TLabel::FontChanged() {
+  TControl::FontChanged();
+  fit();
+}
+
+void TLabel::fit() {
+  fit_pending_ = true;
+  if (Widget() != nullptr && Widget()->isVisible()) FitNow();
+}
+
+void TLabel::SettleSize() const {
+  if (fit_pending_) const_cast<TLabel*>(this)->FitNow();
+}
+
+void TLabel::FitNow() {
+  auto* label = static_cast<QLabel*>(Widget());
+  if (!fit_pending_ || label == nullptr) return;
+  fit_pending_ = false;
+  if (!auto_size_ || Align() != TAlign::alNone) return;
+  const QRect box = label->geometry();
+  const QSize size = label->wordWrap() ? QSize(box.width(), label->heightForWidth(box.width())) : label->sizeHint();
+  int left = box.left();
+  if (alignment_ == TAlignment::taRightJustify) left = box.right() + 1 - size.width();
+  if (alignment_ == TAlignment::taCenter) left = box.left() + (box.width() - size.width()) / 2;
+  if (QRect(left, box.top(), size.width(), size.height()) != box) SetBounds(left, box.top(), size.width(), size.height());
 }
 
 // ---- TButton ----

@@ -21,9 +21,22 @@ void TComponent::DestroyComponents() {
   while (!components_.empty()) delete components_.back();
 }
 
+namespace {
+// Component names are identifiers: they match whatever the case of their Latin letters. (The
+// collation of the lists would give the same answer, at the price of a collator.)
+bool same_name(const UnicodeString& a, const UnicodeString& b) {
+  auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+}  // namespace
+
 TComponent* TComponent::FindComponent(const UnicodeString& name) const {
   for (TComponent* c : components_) {
-    if (AnsiCompareText(c->Name(), name) == 0) return c;
+    if (same_name(c->Name(), name)) return c;
   }
   return nullptr;
 }

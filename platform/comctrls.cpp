@@ -3,6 +3,8 @@
 
 #include <QProgressBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,14 +64,45 @@ void TTabSheet::SetVisible(bool visible) { TControl::SetVisible(visible); }
 
 // ---- TPageControl ----
 
+// The tab bar of a page control. A bar lays all its tabs out, measuring their captions, at every
+// tab it gains; the tabs of a page control that is not on screen are therefore given to the bar
+// only when it is about to show (or when code asks for them), in one go.
+class PageTabBar : public QTabBar {
+ public:
+  explicit PageTabBar(QWidget* parent) : QTabBar(parent) {}
+  std::function<void()> about_to_show;
+
+  // The height the bar takes with tabs: every tab is one line of the bar's font high, whatever
+  // its caption, so it is known without the tabs.
+  int tab_height() const {
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.shape = shape();
+    option.text = QStringLiteral("X");
+    const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+    const QSize contents(fontMetrics().horizontalAdvance(option.text), fontMetrics().height() + vframe);
+    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this).height();
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (about_to_show) about_to_show();
+    QTabBar::showEvent(event);
+  }
+};
+
 namespace {
-QTabBar* tab_bar(QWidget* w) { return static_cast<QTabBar*>(w); }
+PageTabBar* tab_bar(QWidget* w) { return static_cast<PageTabBar*>(w); }
 }  // namespace
 
 TPageControl::TPageControl(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
   auto* frame = new QWidget;
-  auto* bar = new QTabBar(frame);
+  auto* bar = new PageTabBar(frame);
+  bar->about_to_show = [this] {
+    sync_tabs();
+    place_tab_bar();
+  };
   bar->setDrawBase(true);
   bar->setExpanding(false);
   auto* area = new QWidget(frame);
@@ -79,6 +112,11 @@ TPageControl::TPageControl(TComponent* owner, TWinControl* parent, const Unicode
   Bridge()->Watch(area);
   QObject::connect(bar, &QTabBar::currentChanged, bar, [this](int index) {
     if (!InCodeChange()) user_chose_tab(index);
+  });
+  // While a page without a tab is active the bar still shows one of its tabs as current, and a
+  // click on that tab changes nothing in the bar: the click itself chooses the tab's page.
+  QObject::connect(bar, &QTabBar::tabBarClicked, bar, [this, bar](int index) {
+    if (index >= 0 && index == bar->currentIndex()) user_chose_tab(index);
   });
 }
 
@@ -121,18 +159,34 @@ TTabSheet* TPageControl::VisibleTab(int index) const {
 }
 
 void TPageControl::refresh_tabs() {
+  tabs_pending_ = true;
+  if (tab_bar_->isVisible()) sync_tabs();
+  place_tab_bar();
+}
+
+void TPageControl::sync_tabs() {
+  if (!tabs_pending_) return;
+  tabs_pending_ = false;
+  QStringList wanted;
+  int current = -1;
+  for (TTabSheet* p : pages_) {
+    if (!p->TabVisible()) continue;
+    if (p == active_) current = static_cast<int>(wanted.size());
+    wanted.append(MnemonicToQ(p->Caption()));
+  }
+  // Only what differs changes: the bar lays all its tabs out again at every change.
   ControlBridge::Silent(this, [&] {
     QTabBar* bar = tab_bar(tab_bar_);
-    while (bar->count() > 0) bar->removeTab(0);
-    int current = -1;
-    for (TTabSheet* p : pages_) {
-      if (!p->TabVisible()) continue;
-      if (p == active_) current = bar->count();
-      bar->addTab(MnemonicToQ(p->Caption()));
+    for (int i = 0; i < wanted.size(); ++i) {
+      if (i == bar->count()) {
+        bar->addTab(wanted[i]);
+      } else if (bar->tabText(i) != wanted[i]) {
+        bar->setTabText(i, wanted[i]);
+      }
     }
-    bar->setCurrentIndex(current);
+    while (bar->count() > wanted.size()) bar->removeTab(bar->count() - 1);
+    if (current >= 0 && bar->currentIndex() != current) bar->setCurrentIndex(current);
   });
-  place_tab_bar();
 }
 
 void TPageControl::Resized() {
@@ -143,8 +197,9 @@ void TPageControl::Resized() {
 // The tab bar across the top, the page area below it.
 void TPageControl::place_tab_bar() {
   QRect r = Widget()->rect();
-  QTabBar* bar = tab_bar(tab_bar_);
-  int bar_height = bar->count() > 0 ? bar->sizeHint().height() : 0;
+  PageTabBar* bar = tab_bar(tab_bar_);
+  const bool tabs = VisibleTab(0) != nullptr;
+  int bar_height = !tabs ? 0 : tabs_pending_ ? bar->tab_height() : bar->sizeHint().height();
   bar->setGeometry(0, 0, r.width(), bar_height);
   area_->setGeometry(0, bar_height, r.width(), std::max(r.height() - bar_height, 0));
   // Every page fills the page area, shown or not, so a handler may read and lay out a page that is

@@ -53,15 +53,20 @@ class TPageControl : public TWinControl {
  private:
   friend class TTabSheet;
   friend class PageBridge;
+  friend void UserSelectPage(TPageControl* pages, TTabSheet* page);
   void add_page(TTabSheet* page);
   void remove_page(TTabSheet* page);
+  // The tabs have changed: the bar takes them now when it is on screen, else when it is about to
+  // show (sync_tabs).
   void refresh_tabs();
+  void sync_tabs();
   void place_tab_bar();
   void show_active();
   void user_chose_tab(int tab_index);
   std::vector<TTabSheet*> pages_;
   TTabSheet* active_ = nullptr;
   QWidget* tab_bar_ = nullptr;
+  bool tabs_pending_ = false;  // the bar does not hold the tabs of the pages yet
   QWidget* area_ = nullptr;
 };
 

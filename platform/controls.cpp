@@ -395,6 +395,9 @@ void TControl::AttachWidget(QWidget* widget) {
   widget_->setObjectName(ToQ(Name()));
   bridge_ = std::make_unique<ControlBridge>(this, widget_);
   widget_->setMouseTracking(true);  // moves without a button held reach OnMouseMove too
+  // The control gets its bounds from its maker (or its alignment); without this the toolkit would
+  // first size every child it shows to its contents, measuring its texts for nothing.
+  widget_->setAttribute(Qt::WA_Resized);
   if (parent_) {
     widget_->setParent(parent_->ContainerWidget());
     widget_->setVisible(visible_);
@@ -416,10 +419,22 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 // A window's position is read as it was set (geometry()); x() would give its frame's corner.
-int TControl::Left() const { return widget_ ? widget_->geometry().x() : 0; }
-int TControl::Top() const { return widget_ ? widget_->geometry().y() : 0; }
-int TControl::Width() const { return widget_ ? widget_->width() : 0; }
-int TControl::Height() const { return widget_ ? widget_->height() : 0; }
+int TControl::Left() const {
+  SettleSize();
+  return widget_ ? widget_->geometry().x() : 0;
+}
+int TControl::Top() const {
+  SettleSize();
+  return widget_ ? widget_->geometry().y() : 0;
+}
+int TControl::Width() const {
+  SettleSize();
+  return widget_ ? widget_->width() : 0;
+}
+int TControl::Height() const {
+  SettleSize();
+  return widget_ ? widget_->height() : 0;
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (!widget_) return;

@@ -212,6 +212,9 @@ class TControl : public TComponent {
   void ParentFontChanged(const TFont& parent_font);
   // The widget's geometry changed (resize from the user or from alignment).
   virtual void Resized();
+  // Settles a size the control works out late (a label that is not on screen measures its caption
+  // only when it shows or its bounds are read); Left, Top, Width and Height call it first.
+  virtual void SettleSize() const {}
 
   // Runs a change of the widget made by code; a widget signal that the change causes then does not
   // count as the user's action (see ControlBridge).

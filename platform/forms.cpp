@@ -181,27 +181,27 @@ int TForm::ShowModal() {
   NestedLoop nested([this] {
     if (modal_result_ == mrNone) SetModalResult(mrCancel);
   });
-  try {
-    if (g_modal_runner) {
-      Show();
-      result = g_modal_runner(*this);
-    } else {
-      Widget()->setWindowModality(Qt::ApplicationModal);
-      Show();
-      QEventLoop loop;
-      form_bridge_->modal_loop = &loop;
-      if (modal_result_ == mrNone) loop.exec();
-      form_bridge_->modal_loop = nullptr;
-      Widget()->setWindowModality(Qt::NonModal);
-      result = modal_result_ == mrNone ? mrCancel : modal_result_;
+  // The form goes, and then stops being modal: the toolkit lets the other windows take input again
+  // when a modal window hides, and forgets that only while it is still modal.
+  struct EndModal {
+    TForm& form;
+    ~EndModal() {
+      form.modal_ = false;
+      form.form_bridge_->modal_loop = nullptr;
+      form.Hide();
+      form.Widget()->setWindowModality(Qt::NonModal);
     }
-  } catch (...) {
-    modal_ = false;
-    Hide();
-    throw;
+  } end_modal{*this};
+  if (g_modal_runner) {
+    Show();
+    return g_modal_runner(*this);
   }
-  modal_ = false;
-  Hide();
+  Widget()->setWindowModality(Qt::ApplicationModal);
+  Show();
+  QEventLoop loop;
+  form_bridge_->modal_loop = &loop;
+  if (modal_result_ == mrNone) loop.exec();
+  result = modal_result_ == mrNone ? mrCancel : modal_result_;
   return result;
 }
 
@@ -428,6 +428,16 @@ void TApplication::form_destroyed(TForm* form) {
   }
 }
 
+void TApplication::ShowMainFormNow() {
+  if (!main_form_ || !show_main_form_ || close_state_ == CloseState::ended) return;
+  Dispatch([this] {
+    main_form_->Show();
+    main_form_->Repaint();
+  });
+  // The window reaches the screen; clicks and keys wait for the message loop.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TApplication::Run() {
   Initialize();
   if (main_form_ && show_main_form_ && close_state_ != CloseState::ended) Dispatch([this] { main_form_->Show(); });
@@ -453,17 +463,6 @@ void TApplication::ProcessMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-bool TApplication::Wait(int milliseconds) {
-  if (Terminated()) return false;
-  if (!QCoreApplication::instance()) Initialize();
-  QEventLoop loop;
-  QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
-  {
-    NestedLoop nested([&loop] { loop.quit(); });
-    loop.exec();
-  }
-  return !Terminated();
-}
 
 int TApplication::MessageBox(const UnicodeString& text, const UnicodeString& caption, int flags) {
   DialogRequest request;

@@ -46,7 +46,7 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 //
 // Every way of closing the main form (Close(), the window's close button, the desktop's request at
 // log-out) is this one Close(), and it ends the program once: OnCloseQuery may refuse (then nothing
-// changes); a modal form, a dialog or a wait (TApplication::Wait, ProcessMessages) running at that
+// changes); a modal form, a dialog or a wait (WaitWithEvents, ProcessMessages) running at that
 // moment is ended first, and OnClose runs when the handler that opened it has returned, so that no
 // handler goes on over a closed program. A close of the main form while the program is ending
 // already does nothing.
@@ -182,20 +182,20 @@ class TApplication : public TComponent {
     form_created(reference);
   }
 
+  // Shows the main form and paints it at once, handling no input yet (the program shows its main
+  // window as soon as it is ready and makes the windows it opens later while it shows).
+  void ShowMainFormNow();
   // Shows the main form and handles events until the main form closes (or Terminate()).
   void Run();
   // Ends the loop of Run (at once when it is running; Run then does not start it).
   void Terminate();
   // True from the moment the main form's close was granted: a handler that waits in a loop of its
-  // own (Wait, ProcessMessages) stops waiting and returns then, and the program ends after it.
+  // own (WaitWithEvents, ProcessMessages) stops waiting and returns then, and the program ends
+  // after it.
   bool Terminated() const { return close_state_ != CloseState::open; }
   // Handles the events waiting now, then returns. A handler that calls it in a loop checks
   // Terminated() after each call.
   void ProcessMessages();
-  // Waits `milliseconds` while handling events (the window answers the user meanwhile, and the
-  // handler that waits stays where it is). Returns true when the time has passed; false (at once,
-  // or as soon as it happens) when the program is ending: the caller then stops and returns.
-  bool Wait(int milliseconds);
 
   TForm* MainForm() const { return main_form_; }
   // The caption of plain message dialogs (ShowMessage).

@@ -1,10 +1,10 @@
 #include "platform/mediaplayer.h"
 
-#include <QAudioOutput>
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QMediaPlayer>
 #include <QToolButton>
-#include <QUrl>
 
 #include "platform/clock.h"
 #include "platform/exceptions.h"
@@ -17,42 +17,38 @@ bool readable(const std::string& path) {
   return f.open(QIODevice::ReadOnly);
 }
 
-// The toolkit's player. It is made only when a file is opened, never by the mere control.
-class QtMediaBackend : public MediaBackend {
- public:
-  bool Open(const std::string& path, std::string& error) override {
-    if (!readable(path)) {
-      error = "Cannot open " + path;
-      return false;
-    }
-    if (!player_) {
-      player_ = std::make_unique<QMediaPlayer>();
-      output_ = std::make_unique<QAudioOutput>();
-      player_->setAudioOutput(output_.get());
-    }
-    player_->setSource(QUrl::fromLocalFile(PathToQ(path)));
-    if (player_->error() != QMediaPlayer::NoError) {
-      error = player_->errorString().toStdString();
-      return false;
-    }
-    return true;
-  }
-  void Play() override {
-    if (!player_) return;
-    player_->setPosition(0);
-    player_->play();
-  }
-  void Stop() override {
-    if (player_) player_->stop();
-  }
-  void Close() override {
-    if (player_) player_->setSource(QUrl());
-  }
+// The file of the toolkit's player (platform/media_qt.cpp), beside the program.
+constexpr const char* kQtMediaModule = "libvirelko_media.so";
 
- private:
-  std::unique_ptr<QAudioOutput> output_;
-  std::unique_ptr<QMediaPlayer> player_;
-};
+std::string program_folder() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return ".";
+  const std::string exe(path, static_cast<size_t>(n));
+  const size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? "." : exe.substr(0, slash);
+}
+
+// The toolkit's player, from its module beside the program (or, for the programs of the build's
+// checks, in the build folder); nullptr with `error` set when the module cannot be loaded. The
+// module stays loaded for the life of the process.
+std::unique_ptr<MediaBackend> qt_backend(std::string& error) {
+  using Make = MediaBackend* (*)();
+  for (const std::string& folder : {program_folder(), std::string(VIRELKO_MEDIA_MODULE_DIR)}) {
+    const std::string module = folder + "/" + kQtMediaModule;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      const char* why = dlerror();
+      error = "the sound player " + module + " cannot be loaded" + (why ? std::string(": ") + why : std::string());
+      continue;
+    }
+    if (auto make = reinterpret_cast<Make>(dlsym(handle, "virelko_make_qt_media_backend"))) {
+      return std::unique_ptr<MediaBackend>(make());
+    }
+    error = "the sound player " + module + " is damaged";
+  }
+  return nullptr;
+}
 
 MediaBackendFactory& factory() {
   static MediaBackendFactory f;
@@ -124,10 +120,10 @@ TMediaPlayer::TMediaPlayer(TComponent* owner, TWinControl* parent, const Unicode
 TMediaPlayer::~TMediaPlayer() = default;
 
 void TMediaPlayer::Open() {
-  if (!backend_) backend_ = factory() ? factory()() : std::make_unique<QtMediaBackend>();
   std::string error;
   open_ = false;
-  if (!backend_->Open(UnicodeToUtf8(file_name_), error)) {
+  if (!backend_) backend_ = factory() ? factory()() : qt_backend(error);
+  if (!backend_ || !backend_->Open(UnicodeToUtf8(file_name_), error)) {
     throw EMCIDeviceError(u"The specified file cannot be opened: " + file_name_ + u" (" + Utf8ToUnicode(error) + u")");
   }
   open_ = true;

@@ -1,5 +1,6 @@
 // The media player: plays a sound file (mp3). Behind it is a back end: the toolkit's player in the
-// program, a recording fake in tests (tests never create a real player).
+// program (a module beside the program, libvirelko_media.so, loaded when the first sound is
+// opened), a recording fake in tests (tests never create a real player).
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,8 @@ class TMediaPlayer : public TWinControl {
 
   const UnicodeString& FileName() const { return file_name_; }
   void SetFileName(const UnicodeString& name) { file_name_ = name; }
-  // Opens FileName(); raises EMCIDeviceError at once when the file cannot be opened.
+  // Opens FileName(); raises EMCIDeviceError at once when the file (or the player's module) cannot
+  // be opened.
   void Open();
   // Plays from the start without waiting for the end; raises EMCIDeviceError when not open.
   void Play();

@@ -2,11 +2,14 @@
 //
 // The file is $XDG_CONFIG_HOME/Quillmarsh/Virelko.ini ($XDG_CONFIG_HOME defaults to ~/.config);
 // the environment variable VIRELKO_SETTINGS names another file. Sections and names are kept as
-// given (a section "2.0", values with backslashes round-trip). A value that is not of the type
-// read reads as missing (the default comes back). Every write replaces the file through a temporary
-// file and a rename, so a crash in the middle leaves the old file or the new one, never a mix. A
-// damaged file reads as far as it can be understood, what cannot is missing; the first write after
-// it keeps the damaged file beside as "<name>.damaged" and writes a sound one.
+// given (a section "2.0"); the values of the key itself are in the section "General". The file's
+// rules are those of platform/ini_text.h: every string value reads back as the text that stands in
+// the file, whatever characters it holds (',', ';', '"', backslashes). A value that is not of the
+// type read reads as missing (the default comes back). Every write replaces the file through a
+// temporary file and a rename, so a crash in the middle leaves the old file or the new one, never a
+// mix; it is made on the file as it is then, so two objects writing one file keep each other's
+// values. A damaged file reads as far as it can be understood, what cannot is missing; the first
+// write after it keeps the damaged file beside as "<name>.damaged" and writes a sound one.
 #pragma once
 
 #include <memory>
@@ -30,7 +33,8 @@ class TRegIniFile : public TObject {
   void WriteBool(const UnicodeString& section, const UnicodeString& name, bool value);
   // Between BeginUpdate and EndUpdate the writes are held back and reach the file together, in one
   // replacement, at EndUpdate, which raises EFOpenError (leaving the file as it was) when the file
-  // cannot be written. Values read meanwhile are the values written.
+  // cannot be written. Values read meanwhile are the values written. Writes still held when the
+  // object goes are written then, a failure unreported.
   void BeginUpdate();
   void EndUpdate();
   bool ValueExists(const UnicodeString& section, const UnicodeString& name) const;

@@ -20,6 +20,12 @@ class ItemsBridge;
 UnicodeString StripHotkey(const UnicodeString& caption);
 
 // A caption. `&` marks a mnemonic as on buttons ("&&" shows one "&").
+// While AutoSize (the default) the label takes the size of its caption in its font, whenever the
+// caption, the font, the alignment or the word wrap changes: it never cuts its text. A
+// word-wrapped label keeps its width and takes the height of its lines. It keeps its left edge; a
+// right-aligned one keeps its right edge and a centred one its middle, so that a label placed in a
+// box of its own stays aligned in it. (A label that is not on screen measures its caption when it
+// shows or when its bounds are read, so that the windows not shown yet cost no measuring.)
 class TLabel : public TControl {
  public:
   TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name);
@@ -30,11 +36,24 @@ class TLabel : public TControl {
   bool WordWrap() const;
   void SetWordWrap(bool on);
   enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+  TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
 
+  // Sizes an auto-sized label to its caption now (the label's widget is about to show).
+  void FitNow();
+
+ protected:
+  void FontChanged() override;
+  void SettleSize() const override;
+
  private:
+  // Sizes an auto-sized label to its caption, now when it is on screen, else when it shows or its
+  // bounds are read.
+  void fit();
   UnicodeString caption_;
   bool auto_size_ = true;
+  bool fit_pending_ = false;
+  TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 
 // A push button. The caption's `&` marks its mnemonic. Enter pressed in its form clicks the

@@ -137,8 +137,13 @@ void UserSelectItem(TComboBox* combo, int index) {
 void UserSelectPage(TPageControl* pages, TTabSheet* page) {
   auto* bar = pages->Widget()->findChild<QTabBar*>();
   if (!bar || !page || !page->TabVisible() || !pages->Enabled()) return;
+  pages->sync_tabs();  // a page control that is not on screen has not given its bar the tabs yet
   for (int i = 0; pages->VisibleTab(i); ++i) {
-    if (pages->VisibleTab(i) == page) bar->setCurrentIndex(i);
+    if (pages->VisibleTab(i) != page) continue;
+    // A click on the tab, as the user makes it.
+    const QPoint at = bar->tabRect(i).center();
+    send_mouse(bar, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send_mouse(bar, QEvent::MouseButtonRelease, at, Qt::NoButton);
   }
 }
 

@@ -29,7 +29,7 @@ void UserType(TWinControl* control, const UnicodeString& text);
 // Chooses the item of a list box (fires OnClick) or combo box (fires OnChange, OnSelect, OnClick).
 void UserSelectItem(TListBox* list, int index);
 void UserSelectItem(TComboBox* combo, int index);
-// Chooses a tab (fires OnChanging and OnChange).
+// A click on the tab of a page (fires OnChanging and OnChange when it chooses another page).
 void UserSelectPage(TPageControl* pages, TTabSheet* page);
 // The window's close button.
 void UserCloseForm(TForm* form);

@@ -46,9 +46,18 @@ Location parse_location(const QString& url, const QString& base_dir) {
   return loc;
 }
 
+// A pattern of the pages' markup, compiled once: a page shows often and has many tags.
+const QRegularExpression& tag_pattern(const QString& pattern) {
+  static std::map<QString, QRegularExpression> compiled;
+  auto it = compiled.find(pattern);
+  if (it == compiled.end())
+    it = compiled.emplace(pattern, QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption)).first;
+  return it->second;
+}
+
 QString attribute(const QString& tag, const QString& name) {
-  QRegularExpression re(QStringLiteral("\\b%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
-                        QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression& re =
+      tag_pattern(QStringLiteral("\\b%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name));
   QRegularExpressionMatch m = re.match(tag);
   if (!m.hasMatch()) return {};
   for (int i = 1; i <= 3; ++i) {
@@ -69,7 +78,7 @@ const std::pair<const char*, const char*> kCharsets[] = {
 QString decode_page(const QByteArray& bytes) {
   std::string_view data(bytes.constData(), static_cast<size_t>(bytes.size()));
   if (data.substr(0, 3) == "\xEF\xBB\xBF") return ToQ(Utf8ToUnicode(data.substr(3)));
-  QRegularExpression re(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_\\-]+)"), QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression& re = tag_pattern(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_\\-]+)"));
   QRegularExpressionMatch m = re.match(QString::fromLatin1(bytes.left(2048)));
   if (m.hasMatch()) {
     QString name = m.captured(1).toLower();
@@ -102,7 +111,7 @@ class BrowserBridge {
     clear();
     location_ = loc;
     QString html = read(loc.path);
-    if (html.contains(QRegularExpression(QStringLiteral("<frameset\\b"), QRegularExpression::CaseInsensitiveOption))) {
+    if (html.contains(tag_pattern(QStringLiteral("<frameset\\b")))) {
       show_frameset(html);
     } else {
       panes_.push_back(Pane{});
@@ -197,12 +206,12 @@ class BrowserBridge {
 
   void show_frameset(const QString& html) {
     frameset_ = true;
-    QRegularExpression frameset_tag(QStringLiteral("<frameset\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression& frameset_tag = tag_pattern(QStringLiteral("<frameset\\b[^>]*>"));
     QString set_tag = frameset_tag.match(html).captured(0);
     bool rows = !attribute(set_tag, QStringLiteral("rows")).isEmpty() && attribute(set_tag, QStringLiteral("cols")).isEmpty();
     splitter_ = new QSplitter(rows ? Qt::Vertical : Qt::Horizontal);
     layout_->addWidget(splitter_);
-    QRegularExpression frame_tag(QStringLiteral("<frame\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression& frame_tag = tag_pattern(QStringLiteral("<frame\\b[^>]*>"));
     QString dir = QFileInfo(location_.path).absolutePath();
     auto it = frame_tag.globalMatch(html);
     std::vector<Location> sources;
@@ -224,7 +233,7 @@ class BrowserBridge {
   static void show_in(Pane& pane, const Location& loc, const QString& html) {
     pane.location = loc;
     pane.link_targets.clear();
-    QRegularExpression anchor_tag(QStringLiteral("<a\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression& anchor_tag = tag_pattern(QStringLiteral("<a\\b[^>]*>"));
     auto it = anchor_tag.globalMatch(html);
     while (it.hasNext()) {
       QString tag = it.next().captured(0);
@@ -232,7 +241,7 @@ class BrowserBridge {
       QString target = attribute(tag, QStringLiteral("target"));
       if (!href.isEmpty() && !target.isEmpty()) pane.link_targets.emplace(href, target);
     }
-    QRegularExpression base_tag(QStringLiteral("<base\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression& base_tag = tag_pattern(QStringLiteral("<base\\b[^>]*>"));
     pane.base_target = attribute(base_tag.match(html).captured(0), QStringLiteral("target"));
     pane.view->setSearchPaths({QFileInfo(loc.path).absolutePath()});
     pane.view->setHtml(html);

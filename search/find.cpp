@@ -55,8 +55,6 @@ bool find_word_text(TfMain& m, const UnicodeString& text) {
 }  // namespace
 
 void s_find(TfMain& m) {
-  ++m.find_calls;
-  m.find_last_text = m.eInput->Text();
   const UnicodeString text = Trim(m.eInput->Text());
   if (text.empty()) return;
   s_assist_show(m, false);

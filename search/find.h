@@ -13,8 +13,7 @@ class TfMain;
 // s_j_deinfl), with retries in hiragana and in katakana. The look-ups fill lbWordSelect, lbSelect
 // and the header and show the first candidate; when the last one made found nothing, the text goes
 // to s_num_page. While the maintenance switch rbMainte1 is on, each branch of that decision adds a
-// trace line to Memo2. Every call is also counted in m.find_calls with the box's text in
-// m.find_last_text, so that the callers' tests see that a search was asked.
+// trace line to Memo2.
 void s_find(TfMain& m);
 
 // Appends a trace line (line break, label, value) to the maintenance memo Memo2 while the

@@ -23,6 +23,25 @@ HistoryList history_list(TfMain& m, int list) {
   }
 }
 
+// The entries that stay: positions 0 to maximum, and past them those equal to the word. The list
+// changes once (a list box that lost its entries one by one would take time with the square of
+// a long list).
+void trim_history(TStrings& items, int maximum, const UnicodeString& word) {
+  if (items.Count() <= maximum + 1) return;
+  TStringList kept;
+  for (int i = 0; i < items.Count(); ++i) {
+    if (i <= maximum || items[i] == word) kept.Add(items[i]);
+  }
+  items.Assign(kept);
+}
+
+bool holds(const TStrings& items, const UnicodeString& word) {
+  for (int i = 0; i < items.Count(); ++i) {
+    if (items[i] == word) return true;
+  }
+  return false;
+}
+
 // Moves the selected entry, trimmed, to the top of its list, selects it there, puts the input box
 // into the given input mode with its font and the entry's text (which runs the look-ahead).
 // Nothing happens when no entry is selected.
@@ -50,21 +69,30 @@ void s_history_add(TfMain& m, const UnicodeString& word, int list) {
   const HistoryList history = history_list(m, list);
   if (history.list == nullptr) return;
   const UnicodeString text = Trim(f_del_crlf(m, word));
-  const int maximum = history.maximum->Position();
   TStrings& items = history.list->Items();
-  bool found = false;
-  // Every entry is compared; entries past the maximum are removed on the way, except the word's.
-  for (int i = 0; i < items.Count();) {
-    if (items[i] == text) {
-      found = true;
-      ++i;
-    } else if (i > maximum) {
-      items.Delete(i);
-    } else {
-      ++i;
-    }
-  }
+  const bool found = holds(items, text);
+  trim_history(items, history.maximum->Position(), text);
   if (!found) items.Insert(0, text);
+}
+
+TListBox* history_list_box(TfMain& m, int list) { return history_list(m, list).list; }
+
+int history_capacity(TfMain& m, int list) {
+  const HistoryList history = history_list(m, list);
+  return history.maximum == nullptr ? 0 : history.maximum->Position() + 2;
+}
+
+void history_fill(TfMain& m, int list, const TStrings& lines) {
+  TListBox* box = history_list_box(m, list);
+  if (box == nullptr) return;
+  const int capacity = history_capacity(m, list);
+  if (lines.Count() <= capacity) {
+    box->Items().Assign(lines);
+    return;
+  }
+  TStringList first;
+  for (int i = 0; i < capacity; ++i) first.Add(lines[i]);
+  box->Items().Assign(first);
 }
 
 void TfMain::lbHistoryRuClick(TObject* /*Sender*/) {

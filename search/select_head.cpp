@@ -15,6 +15,7 @@ void s_select_head(TfMain& m, int32_t n) {
   const int row_height = m.rbTouchPad1->Checked() ? kTouchPadRowHeight : kRowHeight;
   const int rows = std::clamp(n, 0, kVisibleRows);
   const int margin = rows == 0 ? 0 : kMargin;
-  m.lbSelA->SetCaption(u"[1/" + IntToStr(n) + u"]");
+  // With no candidate there is none selected either.
+  m.lbSelA->SetCaption(rows == 0 ? UnicodeString(u"[0/0]") : u"[1/" + IntToStr(n) + u"]");
   m.p_input->SetHeight(m.p_input1->Height() + margin + rows * row_height);
 }

@@ -2,12 +2,6 @@
 
 #include "store/data_file.h"
 
-int32_t be_get(const uint8_t* p, int width) {
-  uint32_t v = 0;
-  for (int i = 0; i < width; ++i) v = (v << 8) | p[i];
-  return static_cast<int32_t>(v);
-}
-
 void be_put(uint8_t* out, uint32_t value, int width) {
   for (int i = width - 1; i >= 0; --i) {
     out[i] = static_cast<uint8_t>(value & 0xFF);

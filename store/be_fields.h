@@ -9,7 +9,12 @@
 class TfMain;
 
 // Value of `width` (1..4) big-endian bytes at p, as a 32-bit pattern (0x80000000 reads negative).
-int32_t be_get(const uint8_t* p, int width);
+// Inline: the searches read one in every probe.
+inline int32_t be_get(const uint8_t* p, int width) {
+  uint32_t v = 0;
+  for (int i = 0; i < width; ++i) v = (v << 8) | p[i];
+  return static_cast<int32_t>(v);
+}
 
 // Writes the low `width` (0..4) bytes of value to out, most significant first.
 void be_put(uint8_t* out, uint32_t value, int width);

@@ -321,3 +321,11 @@ const std::string& store_path(DataHandle handle) {
 }
 
 void store_observe_changes(ChangeObserver* watcher) { observer() = watcher; }
+
+StoreImage::StoreImage(DataHandle handle) {
+  OpenFile* file = handle == nullptr ? nullptr : open_files().find(handle);
+  if (file != nullptr && file->image) {
+    size = file->image->size();
+    data = reinterpret_cast<const uint8_t*>(file->image->bytes.data());
+  }
+}

@@ -83,3 +83,14 @@ class ChangeObserver {
 
 // Sets the observer (nullptr: none). The store keeps the pointer, not the object.
 void store_observe_changes(ChangeObserver* observer);
+
+// The bytes of a file held in memory (see store_open), for the searches that probe it many times
+// and read them in place: `data` is nullptr (and `size` 0) for an empty handle and a read-only file
+// too large for memory. The bytes stay valid until the handle is closed or the file is written.
+struct StoreImage {
+  explicit StoreImage(DataHandle handle);
+  int64_t size = 0;
+  const uint8_t* data = nullptr;
+  // True when the n bytes at `at` lie in the image.
+  bool holds(int64_t at, int64_t n) const { return data != nullptr && at >= 0 && n >= 0 && at + n <= size; }
+};

@@ -344,6 +344,12 @@ UnicodeString form_label(int32_t code, bool japanese) {
 
 UnicodeString f_form_label(TfMain& m, int32_t code) { return form_label(code, m.disp_mode != 0); }
 
+char16_t f_form_cat(TfMain&, int32_t code) {
+  constexpr std::u16string_view kTypeCharacters = u"0123456789abcdef";
+  const int32_t form_type = ((code % 4096) >> 8) & 0xF;
+  return kTypeCharacters[static_cast<size_t>(form_type)];
+}
+
 int32_t f_kind_const(TfMain& m, uint32_t code) {
   (void)m;
   if (code > kStressedPreposition) code -= kStressedPreposition;

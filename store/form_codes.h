@@ -35,6 +35,12 @@ UnicodeString f_form_label(TfMain& m, int32_t code);
 // "(" + the base code in decimal + ")".
 UnicodeString form_label(int32_t code, bool japanese);
 
+// The form category of word-form code `code`: the form type (bits 8 to 11) of the code with its
+// variant multiples of 4096 taken off, as one character "0" to "9", "a" to "f" (0 a declined form,
+// 2 present tense, 3 past tense ... 12 "c" hortative). Nothing else is encoded in it; the Russian
+// search keeps it beside each reading of a word.
+char16_t f_form_cat(TfMain& m, int32_t code);
+
 // Headword id of the preposition that preposition code `code` stands for (1 to 13, or 101 to 113
 // for the same prepositions stressed); 0 for every other code, 0 (no preposition) included.
 int32_t f_kind_const(TfMain& m, uint32_t code);

@@ -54,19 +54,28 @@ int32_t f_ndx_bsearch(TfMain& m, int32_t key1, int32_t key2, DataHandle file, in
                       int valueWidth, int recordWidth, int32_t offset) {
   if (!store_seek(file, offset)) return -1;
   const int64_t n = f_get_be(m, 4, file);
+  // The probes read the keys in place when the file is held in memory (the stream gives the same
+  // bytes, and zeros past the end).
+  const StoreImage image(file);
+  auto field_at = [&](int64_t at, int width) {
+    return image.holds(at, width) ? be_get(image.data + at, width) : be_read_at(file, at, width);
+  };
+  // The value of a hit, read from the file so that it lies just past the value afterwards.
+  auto value_at = [&](int64_t at) { return store_seek(file, at) ? f_get_be(m, valueWidth, file) : -1; };
   int64_t lo = 0;
   int64_t hi = n + 1;
   for (int probe = 0; probe < kMaxProbes; ++probe) {
     const int64_t mid = (lo + hi) / 2;
     if (mid < 1 || mid > n) return -1;
-    const int32_t stored1 = be_read_at(file, record_start(offset, mid, recordWidth), key1Width);
+    const int64_t start = record_start(offset, mid, recordWidth);
+    const int32_t stored1 = field_at(start, key1Width);
     if (stored1 != key1) {
       if (!step_bounds(key1, stored1, mid, lo, hi)) return -1;
       continue;
     }
-    if (key2 == 0) return f_get_be(m, valueWidth, file);
-    const int32_t stored2 = f_get_be(m, key2Width, file);
-    if (stored2 == key2) return f_get_be(m, valueWidth, file);
+    if (key2 == 0) return value_at(start + key1Width);
+    const int32_t stored2 = field_at(start + key1Width, key2Width);
+    if (stored2 == key2) return value_at(start + key1Width + key2Width);
     if (!step_bounds(key2, stored2, mid, lo, hi)) return -1;
   }
   return -1;

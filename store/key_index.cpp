@@ -23,8 +23,14 @@ bool valid_widths(int read_width, int compare_width) {
   return read_width >= 1 && read_width <= 2 && compare_width >= 1 && compare_width <= 2;
 }
 
-// The key index being walked and the search key: the arguments every probe needs.
+// The key index being walked and the search key: the arguments every probe needs. The images of
+// the two files are looked up once per walk, so that a probe reads its entry and its key in place.
 struct KeyWalk {
+  KeyWalk(TfMain& m, DataHandle data, int32_t data_base, DataHandle ndx, int32_t ndx_offset, int entry_width,
+          const uint8_t* key, int key_length, int read_width, int compare_width)
+      : m(m), data(data), data_base(data_base), ndx(ndx), ndx_offset(ndx_offset), entry_width(entry_width),
+        key(key), key_length(key_length), read_width(read_width), compare_width(compare_width),
+        data_bytes(data), ndx_bytes(ndx) {}
   TfMain& m;
   DataHandle data;
   int32_t data_base;
@@ -35,28 +41,49 @@ struct KeyWalk {
   int key_length;
   int read_width;
   int compare_width;
+  StoreImage data_bytes;
+  StoreImage ndx_bytes;
 };
 
-// An entry read back: its 8 leading bytes and its key.
+// An entry read back: its 8 leading bytes and its key, in place in the data file's image when the
+// whole key lies in it, else copied (padded with zeros past the end of the file) into `copy`.
 struct Entry {
   uint8_t head[8];
-  StoredKey key;
+  const uint8_t* key = nullptr;
   int count = 0;  // characters of the key
+  StoredKey copy;
 };
 
+// Reads entry k from the images; false when a file has none or the entry or its key would run past
+// the end (a damaged file: the stream read gives it its zeros).
+bool read_entry_in_place(const KeyWalk& w, int64_t k, Entry& e) {
+  const int64_t at = static_cast<int64_t>(w.ndx_offset) + 4 + (k - 1) * w.entry_width;
+  if (!w.ndx_bytes.holds(at, 8) || w.data_bytes.data == nullptr) return false;
+  std::memcpy(e.head, w.ndx_bytes.data + at, 8);
+  const int64_t key_at = static_cast<int64_t>(w.data_base) + be_get(e.head + 4, 4);
+  if (!w.data_bytes.holds(key_at, 1)) return false;
+  const int count = w.data_bytes.data[key_at];
+  if (!w.data_bytes.holds(key_at + 1, static_cast<int64_t>(count) * w.read_width)) return false;
+  e.key = w.data_bytes.data + key_at + 1;
+  e.count = count;
+  return true;
+}
+
 void read_entry(const KeyWalk& w, int64_t k, Entry& e) {
+  if (read_entry_in_place(w, k, e)) return;
   const auto entry_offset = static_cast<int32_t>(4 + (k - 1) * w.entry_width);
-  f_ndx_read8(w.m, w.data, w.data_base, w.ndx, w.ndx_offset, entry_offset, e.head, e.key, e.count, w.read_width);
+  f_ndx_read8(w.m, w.data, w.data_base, w.ndx, w.ndx_offset, entry_offset, e.head, e.copy, e.count, w.read_width);
+  e.key = e.copy.data();
 }
 
 int compare_entry(const KeyWalk& w, int64_t k, Entry& e) {
   read_entry(w, k, e);
-  return s_key_cmp(w.m, w.key, w.key_length, e.key.data(), e.count, static_cast<int8_t>(w.compare_width));
+  return s_key_cmp(w.m, w.key, w.key_length, e.key, e.count, static_cast<int8_t>(w.compare_width));
 }
 
 // True when the stored key of e begins with the first `length` bytes of prefix.
 bool starts_with(const KeyWalk& w, const Entry& e, const uint8_t* prefix, int length) {
-  return e.count * w.compare_width >= length && std::memcmp(e.key.data(), prefix, static_cast<size_t>(length)) == 0;
+  return e.count * w.compare_width >= length && std::memcmp(e.key, prefix, static_cast<size_t>(length)) == 0;
 }
 
 // Whether a comparison result counts as a match of the range walk: the stored key starts with the
@@ -169,19 +196,19 @@ int list_rows(const KeyWalk& w, int64_t first, int64_t last) {
       ++k;
       continue;
     }
-    const UnicodeString whole = s_code2str(w.m, e.count, e.key.data(), code_set);
-    const uint8_t* next = e.key.data() + w.key_length;
+    const UnicodeString whole = s_code2str(w.m, e.count, e.key, code_set);
+    const uint8_t* next = e.key + w.key_length;
     if (e.count <= key_chars + 1 || (code_set == 11 && next[0] == kHyphenCode)) {
       add_row(w.m, whole, rows);
       ++k;
       continue;
     }
     const int prefix_length = w.key_length + w.compare_width;
-    const int64_t end = run_end(w, k, last, e.key.data(), prefix_length);
+    const int64_t end = run_end(w, k, last, e.key, prefix_length);
     if (end == k) {
       add_row(w.m, whole, rows);
     } else {
-      add_row(w.m, s_code2str(w.m, key_chars + 1, e.key.data(), code_set) + u"*", rows);
+      add_row(w.m, s_code2str(w.m, key_chars + 1, e.key, code_set) + u"*", rows);
     }
     k = end + 1;
   }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kHeadwordMaxChars = 255;  // what the two-byte decoder takes
 constexpr int kTextBufferBytes = 100;   // the buffer of i_tan2str
+constexpr int kRtfNoteLanguage = 1;     // notes stand in Japanese text (the exporters' note cells)
 
 // Reads the headword text at data offset `at` (language byte, 2-byte count, two-byte codes); a text
 // cut short by the end of the file keeps what was read.
@@ -174,8 +175,12 @@ UnicodeString i_mid2str(TfMain& m, int mode, int32_t id) {
 
 std::string i_mid2ansi(TfMain& m, int mode, int32_t id, int option) {
   const UnicodeString text = i_mid2str(m, mode, id);
-  if (mode < 9) return f_rtf_run(m, mode, static_cast<int>(text.size()), text.data(), option);
-  return UnicodeToUtf8(text);
+  if (mode >= 9) return UnicodeToUtf8(text);
+  // The text goes back into the two-byte codes it is stored in, which the run writer takes.
+  std::string codes;
+  encode_text_codes(text, 22, m.key_shift, codes);
+  return f_rtf_run(m, kRtfNoteLanguage, static_cast<int>(text.size()), reinterpret_cast<const uint8_t*>(codes.data()),
+                   option);
 }
 
 namespace {

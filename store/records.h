@@ -18,8 +18,8 @@ bool is_user_number(const StoreState& s, int32_t id);
 // back. A number the index does not hold gives "" (slots switched back in mode 9).
 UnicodeString i_mid2str(TfMain& m, int mode, int32_t id);
 
-// The same text as 8 bits: modes below 9 as rich text through f_rtf_run (mode and option passed on),
-// modes 9 and above as UTF-8.
+// The same text as 8 bits: modes below 9 as rich text through f_rtf_run in Japanese text, with
+// `option` as its size flag; modes 9 and above as UTF-8.
 std::string i_mid2ansi(TfMain& m, int mode, int32_t id, int option);
 
 // The number of a headword text, appending it to the user headword files (du04_0, du04_1) when

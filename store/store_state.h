@@ -19,7 +19,7 @@ inline constexpr int32_t kFirstUserPhraseNumber = 0x2000001;  // the first numbe
 
 // Capacities of the working buffers.
 inline constexpr int kKeyBufferBytes = 228;   // a word key: at most 227 bytes and a 0 byte
-inline constexpr int kRunListMax = 1000;      // records of one key1 run that f_ndx_bound keeps
+inline constexpr int kRunListMax = 1999;      // records of one key1 run that f_ndx_bound keeps
 inline constexpr int kCodeListMax = 1000;     // codes collected by the range walk, with the 0 entry
 
 // One stream handle per file; nullptr is an empty slot, which every reader takes as "no data".

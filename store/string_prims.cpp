@@ -1,6 +1,7 @@
 #include "store/string_prims.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "store/store_services.h"
 
@@ -11,10 +12,9 @@ int s_key_cmp(TfMain& /*m*/, const uint8_t* key, int keyLength, const uint8_t* s
   if (keyLength > stored_length) preset = 1;
   if (keyLength < stored_length) preset = -1;
   const int common = std::min(keyLength, stored_length);
-  for (int i = 0; i < common; ++i) {
-    if (key[i] > stored[i]) return 2;
-    if (key[i] < stored[i]) return -2;
-  }
+  // Bytes compare as unsigned values, as memcmp compares them.
+  const int order = common > 0 ? std::memcmp(key, stored, static_cast<size_t>(common)) : 0;
+  if (order != 0) return order > 0 ? 2 : -2;
   return preset;
 }
 

@@ -170,9 +170,12 @@ void plan_phrase(TfMain& m, EntryPlan& plan, std::vector<EntryWord> words, bool 
 
 // ---- finding ---------------------------------------------------------------------------------
 
+// True when an entry's note goes with the plan's: no note given takes the entry's note.
+bool note_fits(const EntryPlan& plan, int32_t note) { return plan.note == 0 || note == plan.note; }
+
 // A single word of the slots' files with the plan's word number, part of speech, stresses,
-// capitals and note.
-int32_t find_single_word(TfMain& m, const EntryPlan& plan) {
+// capitals and note; its note goes to `note`.
+int32_t find_single_word(TfMain& m, const EntryPlan& plan, int32_t& note) {
   const EntryPlan::Word& w = plan.words[0];
   DataHandle by_text = m.fp_main[mf::d1_2];
   DataHandle words = m.fp_main[mf::d1_0];
@@ -180,8 +183,9 @@ int32_t find_single_word(TfMain& m, const EntryPlan& plan) {
   walk_run(m, by_text, w.number, kByTextWidth, [&](const uint8_t* entry) {
     const auto r = record_at<kWordWidth>(words, be_get(entry + kByTextAddress, 4));
     if (r[kWordHin] == plan.pos && r[kWordRik] == plan.s_rik && r[kWordRik2] == plan.s_rik2 &&
-        be_get(r.data() + kWordMask, 4) == w.cap_mask && be_get(r.data() + kWordNote, 4) == plan.note) {
+        be_get(r.data() + kWordMask, 4) == w.cap_mask && note_fits(plan, be_get(r.data() + kWordNote, 4))) {
       found = be_get(r.data(), 4);
+      note = be_get(r.data() + kWordNote, 4);
     }
     return found == 0;
   });
@@ -218,7 +222,7 @@ std::array<uint8_t, kPhraseWidth> phrase_header(TfMain& m, int32_t id) {
   return record_at<kPhraseWidth>(m.fp_main[mf::d1b_0], address);
 }
 
-int32_t find_phrase(TfMain& m, const EntryPlan& plan) {
+int32_t find_phrase(TfMain& m, const EntryPlan& plan, int32_t& note) {
   std::vector<int32_t> candidates;
   for (size_t q = 0; q < plan.words.size(); ++q) {
     std::vector<int32_t> counted;
@@ -237,7 +241,8 @@ int32_t find_phrase(TfMain& m, const EntryPlan& plan) {
   for (int32_t id : candidates) {
     const auto header = phrase_header(m, id);
     if (header[kPhraseWords] == plan.words.size() && header[kPhraseHyphen] == (plan.hyphenated ? 1 : 0) &&
-        be_get(header.data() + kPhraseNote, 4) == plan.note) {
+        note_fits(plan, be_get(header.data() + kPhraseNote, 4))) {
+      note = be_get(header.data() + kPhraseNote, 4);
       return id;
     }
   }
@@ -357,14 +362,18 @@ EntryPlan plan_russian_entry(TfMain& m, const UnicodeString& text, uint8_t s_rik
   return plan;
 }
 
-int32_t find_russian_entry(TfMain& m, const EntryPlan& plan) {
+int32_t find_russian_entry(TfMain& m, EntryPlan& plan) {
   if (plan.words.empty() || static_cast<int>(plan.words.size()) > kMaxEntryWords) return 0;
   for (const EntryPlan::Word& w : plan.words) {
     if (w.number == 0) return 0;  // a word not stored yet: no entry has it
   }
-  const int32_t id = plan.phrase ? find_phrase(m, plan)
-                                 : builtin_then_user(m, {mf::d1_0, mf::d1_2}, [&] { return find_single_word(m, plan); });
-  if (id > 0) leave_words(m, plan);
+  int32_t note = 0;
+  const int32_t id = plan.phrase ? find_phrase(m, plan, note) : builtin_then_user(m, {mf::d1_0, mf::d1_2}, [&] {
+    return find_single_word(m, plan, note);
+  });
+  if (id == 0) return 0;
+  plan.note = note;
+  leave_words(m, plan);
   return id;
 }
 

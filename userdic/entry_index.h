@@ -54,7 +54,7 @@ struct EntryPlan {
   bool hyphenated = false;  // a phrase of the parts of a hyphenated word
   uint8_t pos = 0;          // the part of speech chosen in cb_hin (a single word keeps it)
   uint8_t s_rik = 0, s_rik2 = 0;  // the entry's stress positions
-  int32_t note = 0;         // the note id of the Russian entry, 0 none
+  int32_t note = 0;         // the note id of the Russian entry, 0 none given
   std::vector<Word> words;
 };
 
@@ -68,8 +68,10 @@ EntryPlan plan_russian_entry(TfMain& m, const UnicodeString& text, uint8_t s_rik
 // An equal entry of the built-in dictionary, else of the user dictionaries, or 0. A single word is
 // equal in word number, part of speech, stresses, capitals and note; a phrase in its word count,
 // hyphenation and note, and in each word's number, place, capitals and stresses (in either order).
-// Every run of the indexes is read whole. Sets n_ent_words and i_ent_words when it finds one.
-int32_t find_russian_entry(TfMain& m, const EntryPlan& plan);
+// A plan without a note (0) takes an entry of any note: the note is then the entry's, and goes into
+// plan.note. Every run of the indexes is read whole. Sets n_ent_words and i_ent_words when it finds
+// one.
+int32_t find_russian_entry(TfMain& m, EntryPlan& plan);
 
 // Makes a user entry of the plan: stores the word texts that are missing (their numbers go into the
 // plan), then the word or phrase records and their indexes. A part of speech chosen for a phrase is

@@ -119,46 +119,60 @@ void say(TfMain& m, bool messages, const UnicodeString& en, const UnicodeString&
   if (messages) f_lang_msg(m, 0, en, u"", jp, u"");
 }
 
-bool asked_yes(TfMain& m, bool messages, const UnicodeString& en, const UnicodeString& jp) {
-  return !messages || f_lang_msg(m, 1, en, u"Duplicated Data Registration", jp, u"重複データの登録") == 6;
-}
-
 UnicodeString current_dic_name(TfMain& m) {
   const int i = m.lb_dic_name->ItemIndex();
   return i >= 0 && i < m.lb_dic_name->Count() ? m.lb_dic_name->Items()[i] : UnicodeString();
 }
 
+// What an identical pair leads to: a message that ends the registration, or a question whose Yes
+// goes on in `yes` (a question counts as Yes while messages are off). "{}" stands for the current
+// dictionary's name.
+struct IdenticalPair {
+  Found found;
+  bool question;
+  const char16_t* en;
+  const char16_t* jp;
+  PairRegistration yes;
+};
+
+// clang-format off
+constexpr IdenticalPair kIdenticalPairs[] = {
+  {Found::here_in_user,  false, u"The same translation is already registered.",
+                                u"同じものがユーザ辞書に既に登録されています。", PairRegistration::already_registered},
+  {Found::here_built_in, false, u"There is the same data in this Dictionary.",
+                                u"基本辞書に同じものが存在しますがカレントユーザ辞書”{}”で既に参照されています。",
+                                PairRegistration::already_registered},
+  {Found::other_user,    true,  u"There is the same data in other User Dictionary. Do you registrate duplicated data to User Dictionary ({})?",
+                                u"他のユーザ辞書に同じものが存在しますがユーザ辞書({})に登録しますか?", PairRegistration::shared},
+  {Found::built_in,      true,  u"There is the same data in Basic Dictionary. Do you registrate duplicated data to User Dictionary ({})?",
+                                u"基本辞書に同じものが存在しますがカレントユーザ辞書”{}”に登録しますか?", PairRegistration::built_in},
+};
+// clang-format on
+
+UnicodeString with_name(const char16_t* text, const UnicodeString& name) {
+  UnicodeString out(text);
+  const size_t at = out.find(u"{}");
+  return at == UnicodeString::npos ? out : out.replace(at, 2, name);
+}
+
+PairRegistration tell_identical(TfMain& m, bool messages, const IdenticalPair& o) {
+  const UnicodeString name = current_dic_name(m);
+  const UnicodeString en = with_name(o.en, name), jp = with_name(o.jp, name);
+  if (!o.question) {
+    say(m, messages, en, jp);
+    return o.yes;
+  }
+  const bool yes = !messages || f_lang_msg(m, 1, en, u"Duplicated Data Registration", jp, u"重複データの登録") == 6;
+  return yes ? o.yes : PairRegistration::declined;
+}
+
 // The scan's outcome: the state the registration goes on in, or how it ends.
 PairRegistration decide(TfMain& m, bool messages, const Scan& scan, NewPair& p) {
-  const UnicodeString name = current_dic_name(m);
-  switch (scan.found) {
-    case Found::failed:
-      return PairRegistration::failed;
-    case Found::here_in_user:
-      say(m, messages, u"The same translation is already registered.", u"同じものがユーザ辞書に既に登録されています。");
-      return PairRegistration::already_registered;
-    case Found::here_built_in:
-      say(m, messages, u"There is the same data in this Dictionary.",
-          u"基本辞書に同じものが存在しますがカレントユーザ辞書”" + name + u"”で既に参照されています。");
-      return PairRegistration::already_registered;
-    case Found::other_user:
-      p.s_r2j = scan.s_r2j;
-      return asked_yes(m, messages,
-                       u"There is the same data in other User Dictionary. Do you registrate duplicated data to User "
-                       u"Dictionary (" + name + u")?",
-                       u"他のユーザ辞書に同じものが存在しますがユーザ辞書(" + name + u")に登録しますか?")
-                 ? PairRegistration::shared
-                 : PairRegistration::declined;
-    case Found::built_in:
-      p.s_r2j = scan.s_r2j;
-      return asked_yes(m, messages,
-                       u"There is the same data in Basic Dictionary. Do you registrate duplicated data to User "
-                       u"Dictionary (" + name + u")?",
-                       u"基本辞書に同じものが存在しますがカレントユーザ辞書”" + name + u"”に登録しますか?")
-                 ? PairRegistration::built_in
-                 : PairRegistration::declined;
-    case Found::none:
-      break;
+  if (scan.found == Found::failed) return PairRegistration::failed;
+  for (const IdenticalPair& o : kIdenticalPairs) {
+    if (o.found != scan.found) continue;
+    p.s_r2j = scan.s_r2j;
+    return tell_identical(m, messages, o);
   }
   if (scan.highest >= kMaxTranslationNumber) {
     say(m, messages, u"No more translation can be registered to this Russian word (255 at most).",
@@ -307,6 +321,7 @@ PairRegistration register_pair(TfMain& m, const CheckedPair& pair, bool messages
   EntryPlan plan = plan_russian_entry(m, pair.russian, pair.s_rik, pair.s_rik2, std::max(0, p.note_ru), messages);
   if (plan.words.empty()) return PairRegistration::rejected;
   if (p.note_ru != kUnknownNote) p.i_mid = find_russian_entry(m, plan);
+  if (p.i_mid > 0) p.note_ru = plan.note;  // an entry found keeps its own note
   // Only a pair whose every part is stored already can have an identical one.
   const bool comparable = p.i_mid_jp > 0 && p.note_jp != kUnknownNote;
   const PairRegistration state = decide(m, messages, scan_pairs(m, p, comparable), p);

@@ -55,5 +55,6 @@ enum class PairRegistration {
 // pairs, the word list and dictionary row saved, and after the change is in place "Registration has
 // completed.", the list page shown with the new line selected. With messages off (the import): no
 // message or question (a question counts as Yes), and the word list and the row are left for the
-// caller to save once. A failure undoes the change (the open one with it).
+// caller to save once. A failure undoes the change (the open one with it). Runs inside the
+// user-dictionary bracket (s_udic_on 1), which lets the lookups see and extend the user files.
 PairRegistration s_word_reg(TfMain& m, uint8_t messages);

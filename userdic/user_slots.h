@@ -1,6 +1,7 @@
 // Shared file slots switched to their user twins for the lifetime of a guard: every slot it
 // switched is back on its built-in file when the guard ends, on every path out of the scope
-// (returns, failures, exceptions).
+// (returns, failures, exceptions). Guards do not nest on one slot: an inner guard would put the
+// slot back on its built-in file while the outer one still works on the user file.
 //
 //   {
 //     UserSlots user(m, {mf::d03_0, mf::d03_1});

@@ -5,6 +5,10 @@
 #include "app/control_layout.h"
 #include "app/main_form.h"
 #include "app/named_captions.h"
+#include "view/page_files.h"
+#include "wordforms/form_tables.h"
+#include "wordforms/jp_form_common.h"
+#include "wordforms/table_choice.h"
 
 TfHenka* fHenka = nullptr;
 
@@ -24,8 +28,35 @@ constexpr std::array<NamedText, 7> kRussianCaptions = {{
 // clang-format on
 
 // The Japanese entry patterns whose alternative table has Japanese labels.
-bool has_japanese_label_table(int32_t pattern) {
-  return (pattern >= 201 && pattern <= 299) || (pattern >= 21 && pattern <= 24) || pattern == 26;
+bool has_japanese_label_table(int32_t pattern) { return jp_auxiliary_class(pattern) || jp_adjective_class(pattern); }
+
+// The captions of b_saisho for a Japanese entry.
+constexpr char16_t kJapaneseLabels[] = u"日本語";
+constexpr char16_t kDetails[] = u"Details";
+constexpr char16_t kDetailsShown[] = u"詳細表示";
+
+constexpr int kWordFormPage = 5;    // s_samp_page: samp3.htm in this window
+constexpr int kSuperlativePage = 29;
+
+// The alternative table of a Japanese entry, by its pattern and the caption of b_saisho; an empty
+// text when there is none (the hidden "日本語" button cannot be pressed).
+UnicodeString japanese_alternative(TfMain& m, TfHenka& h) {
+  TButton& b = *h.b_saisho;
+  if (jp_adjective_class(m.cur_pt_jp)) {
+    b.SetVisible(false);
+    return henka_jform_html(m, 1);
+  }
+  if (b.Caption() == kJapaneseLabels) {
+    if (!b.Visible()) return u"";
+    b.SetVisible(false);
+    return henka_jbase_html(m, 1);
+  }
+  if (b.Caption() == kDetails) {
+    b.SetCaption(kDetailsShown);
+    return henka_jform_html(m, 0);
+  }
+  b.SetCaption(kDetails);
+  return henka_jform_html(m, 1);
 }
 
 }  // namespace
@@ -65,16 +96,54 @@ TfHenka::TfHenka(TComponent* Owner) : TForm(Owner, u"fHenka") {
   WebBrowser1->SetAlign(alClient);
 
   OnActivate = [this](TObject* sender) { FormActivate(sender); };
+  b_henka->OnClick = [this](TObject* sender) { b_henkaClick(sender); };
+  b_nogen->OnClick = [this](TObject* sender) { b_nogenClick(sender); };
+  b_noka->OnClick = [this](TObject* sender) { b_nokaClick(sender); };
+  b_higen->OnClick = [this](TObject* sender) { b_higenClick(sender); };
+  b_hika->OnClick = [this](TObject* sender) { b_hikaClick(sender); };
+  b_saisho->OnClick = [this](TObject* sender) { b_saishoClick(sender); };
+  b_close->OnClick = [this](TObject* sender) { b_closeClick(sender); };
 }
 
 TfHenka::~TfHenka() { DestroyComponents(); }
 
 void TfHenka::FormActivate(TObject*) { k_henka_caption(*this, fMain->disp_mode); }
 
+void TfHenka::b_henkaClick(TObject*) { k_henka_table(*this); }
+void TfHenka::b_nogenClick(TObject*) { k_henka_kind(*this, 30); }
+void TfHenka::b_nokaClick(TObject*) { k_henka_kind(*this, 31); }
+void TfHenka::b_higenClick(TObject*) { k_henka_kind(*this, 32); }
+void TfHenka::b_hikaClick(TObject*) { k_henka_kind(*this, 33); }
+
+void TfHenka::b_saishoClick(TObject*) {
+  TfMain& m = *fMain;
+  if (m.cur_is_jp == 0) {
+    k_henka_kind(*this, kSuperlativePage);
+    return;
+  }
+  const UnicodeString page = japanese_alternative(m, *this);
+  if (!page.empty()) s_samp_page(m, page, kWordFormPage);
+}
+
+void TfHenka::b_closeClick(TObject*) { Close(); }
+
+void TfMain::b_henkaClick(TObject*) {
+  TfHenka& h = *fHenka;
+  // A Japanese entry and an adjective of code 21 offer b_saisho; a verb offers its participles. A
+  // number's tables offer neither, whatever entry was shown before the number page.
+  const bool number_page = cur_hin_code == u"40";
+  const bool saisho = !number_page && (cur_is_jp != 0 || cur_hin_code == u"21");
+  const bool participles = !saisho && !cur_hin_code.empty() && cur_hin_code[0] == u'3';
+  h.b_saisho->SetVisible(saisho);
+  for (TButton* b : {h.b_nogen, h.b_noka, h.b_higen, h.b_hika}) b->SetVisible(participles);
+  k_henka_table(h);
+  h.Show();
+}
+
 void k_henka_caption(TfHenka& h, int language) {
   if (fMain->cur_is_jp != 0) {
     h.b_henka->SetCaption(u"Wordforms");
-    h.b_saisho->SetCaption(has_japanese_label_table(fMain->cur_pt_jp) ? u"日本語" : u"Details");
+    h.b_saisho->SetCaption(has_japanese_label_table(fMain->cur_pt_jp) ? kJapaneseLabels : kDetails);
     h.b_close->SetCaption(u"Close");
     return;
   }

@@ -24,6 +24,18 @@ class TfHenka : public TForm {
 
   // Sets the captions in the main window's interface language each time the window is activated.
   void FormActivate(TObject* Sender);
+  // Shows the table of the current headword again.
+  void b_henkaClick(TObject* Sender);
+  // The declensions of the four participles (page kinds 30 to 33).
+  void b_nogenClick(TObject* Sender);
+  void b_nokaClick(TObject* Sender);
+  void b_higenClick(TObject* Sender);
+  void b_hikaClick(TObject* Sender);
+  // The superlative of a Russian headword; for a Japanese entry the table with Japanese labels
+  // ("日本語", then hidden), or the form grid in turn with Russian ("Details") and Japanese labels
+  // ("詳細表示").
+  void b_saishoClick(TObject* Sender);
+  void b_closeClick(TObject* Sender);
 };
 
 extern TfHenka* fHenka;

@@ -14,6 +14,7 @@
 #include "exchange/export_form.h"
 #include "keyboard/keyboard_form.h"
 #include "platform/registry.h"
+#include "tests/support/program_windows.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 #include "tools/dictbuild/installation.h"
@@ -23,19 +24,12 @@
 namespace {
 
 // An installation with the tutor's five level lists, and settings that name it.
-class AppMainTest : public ::testing::Test {
+class AppMainTest : public ProgramWindowsTest {
  protected:
   void SetUp() override {
     for (int level = 0; level < 5; ++level) write_file(install_.voice_dir() + "lv_" + std::to_string(level) + ".mp3", "");
-    setenv("VIRELKO_SETTINGS", dir_.file("settings.ini").c_str(), 1);
-    TRegIniFile().WriteString(u"2.0", u"INSTALLDIR", Utf8ToUnicode(install_.dir()));
+    ProgramWindowsTest::SetUp();
   }
-  void TearDown() override {
-    destroy_windows();
-    unsetenv("VIRELKO_SETTINGS");
-  }
-  TempDir dir_;
-  dictbuild::TempInstallation install_;
 };
 
 // Each test runs in a process of its own: the application keeps the windows it created.

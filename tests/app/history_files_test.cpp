@@ -56,6 +56,23 @@ TEST_F(HistoryFilesTest, FilesLoadLineByLineWhateverTheirMarkAndLineEnds) {
   }
 }
 
+// A file far longer than its list may grow (edited by hand, or saved under a larger maximum) loads
+// only the entries the list can hold: its maximum + 2, from the top.
+TEST_F(HistoryFilesTest, ALongFileLoadsNoMoreThanTheListHolds) {
+  std::string lines = kBom;
+  for (int i = 0; i < 50000; ++i) lines += "слово" + std::to_string(i) + "\r\n";
+  for (int maximum : {30, 100}) {
+    SCOPED_TRACE(maximum);
+    write_file(dir_.file("historyr"), lines);
+    m_.ud_his_max_rus->SetPosition(maximum);
+    history_load(m_);
+    const std::vector<UnicodeString> loaded = list_items(m_.lbHistoryRu);
+    ASSERT_EQ(static_cast<int>(loaded.size()), maximum + 2);
+    EXPECT_EQ(loaded.front(), u"слово0");
+    EXPECT_EQ(loaded.back(), u"слово" + IntToStr(maximum + 1));
+  }
+}
+
 TEST_F(HistoryFilesTest, AMissingFileLeavesItsListEmptyAndTheOthersLoad) {
   write_file(dir_.file("historyj"), kBom + "家\r\n");
   history_load(m_);

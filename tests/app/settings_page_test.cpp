@@ -55,6 +55,22 @@ TEST_F(SettingsPage, SettingsMenuAlwaysOpensTheFirstSettingsPage) {
   EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_set);
 }
 
+// The settings sheet has no tab; a click on any visible tab, the first included, leaves it.
+TEST_F(SettingsPage, AClickOnATabLeavesTheSettingsSheet) {
+  TPageControl* pages = m().PageControl2;
+  for (int i = 0; i < pages->PageCount(); ++i) {
+    TTabSheet* page = pages->Pages(i);
+    page->SetTabVisible(page == m().ts_find || page == m().ts_browser || page == m().ts_history);
+  }
+  m().Show();
+  for (TTabSheet* tab : {m().ts_find, m().ts_browser, m().ts_history}) {
+    SCOPED_TRACE(UnicodeToUtf8(tab->Name()));
+    m().Settings1->Click();
+    UserSelectPage(pages, tab);
+    EXPECT_EQ(pages->ActivePage(), tab);
+  }
+}
+
 TEST_F(SettingsPage, ExitClosesTheMainWindowThroughItsCloseHandler) {
   int closes = 0;
   m().OnClose = [&](TObject*, TCloseAction&) { ++closes; };

@@ -16,7 +16,7 @@
 #include "platform/registry.h"
 #include "platform/timer.h"
 #include "platform/user_actions.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/program_windows.h"
 #include "tests/support/test_files.h"
 #include "tools/dictbuild/installation.h"
 
@@ -32,13 +32,11 @@ const ClosePath kClosePaths[] = {
     {"log-out", [] { DesktopEndSession(); }},
 };
 
-class ShutdownTest : public ::testing::Test {
+class ShutdownTest : public ProgramWindowsTest {
  protected:
-  void SetUp() override { setenv("VIRELKO_SETTINGS", settings_path_.c_str(), 1); }
   void TearDown() override {
-    destroy_windows();
+    ProgramWindowsTest::TearDown();
     SetModalRunner([](TForm& f) { return f.ModalResult() != mrNone ? f.ModalResult() : mrCancel; });
-    unsetenv("VIRELKO_SETTINGS");
   }
 
   // Starts the program's windows on settings that hold only the installation, with one Russian
@@ -46,7 +44,7 @@ class ShutdownTest : public ::testing::Test {
   void start(int font_size) {
     std::filesystem::remove(settings_path_);
     std::filesystem::remove(install_.dir() + "/historyr");
-    TRegIniFile().WriteString(u"2.0", u"INSTALLDIR", Utf8ToUnicode(install_.dir()));
+    name_installation();
     create_windows();
     fMain->Show();
     fMain->lbHistoryRu->Items().Add(u"дом");
@@ -54,10 +52,6 @@ class ShutdownTest : public ::testing::Test {
   }
   int stored_font_size() const { return TRegIniFile().ReadInteger(u"SetUp", u"font_size", -1); }
   std::string history_ru() const { return read_file(install_.dir() + "/historyr"); }
-
-  TempDir dir_;
-  std::string settings_path_ = dir_.file("settings.ini");
-  dictbuild::TempInstallation install_;
 };
 
 TEST_F(ShutdownTest, EveryWayOfClosingSavesOnceAndEndsTheProgram) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui_windows.h"
 
@@ -27,6 +29,26 @@ TEST_F(SmallWindows, AboutBoxShowsTheVersionOfTheMaintenancePageAndClosesWithOk)
   m().lbVer2->SetCaption(u".051");
   m().AboutVIRELKO1Click(nullptr);
   EXPECT_EQ(shown_version, u"Version 2.09.051");
+}
+
+// Every text of the About box shows whole: each fits its text, none overlaps the next or the OK
+// button, and all lie inside the box.
+TEST_F(SmallWindows, AboutBoxShowsEveryTextWhole) {
+  std::vector<TControl*> shown;
+  fVersion->OnShow = [&](TObject*) {
+    shown = {fVersion->Label1, fVersion->lbVer, fVersion->Label5, fVersion->Button1};
+    fVersion->Button1->Click();
+  };
+  m().AboutVIRELKO1->Click();
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_GE(fVersion->Label1->Height(), 48) << "the title's letters are 48 pixels high";
+  for (size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(UnicodeToUtf8(shown[i]->Name()));
+    EXPECT_GE(shown[i]->Left(), 0);
+    EXPECT_LE(shown[i]->Left() + shown[i]->Width(), fVersion->ClientWidth());
+    EXPECT_LE(shown[i]->Top() + shown[i]->Height(), fVersion->ClientHeight());
+    if (i + 1 < shown.size()) EXPECT_LE(shown[i]->Top() + shown[i]->Height(), shown[i + 1]->Top());
+  }
 }
 
 TEST_F(SmallWindows, ProgressRunShowsEachStepAndEndsFull) {

@@ -79,7 +79,7 @@ TEST_F(StartupTest, AnInstalledDictionaryOpensWithoutAMessage) {
     EXPECT_EQ(m.fp_main[slot] != nullptr, main_file_entry(slot).use == MainUse::opened);
   }
   EXPECT_EQ(m.PageControl2->ActivePage(), m.ts_find);
-  EXPECT_EQ(m.lbSelA->Caption(), u"[1/0]");
+  EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");  // no candidate yet
   EXPECT_EQ(m.p_input->Height(), m.p_input1->Height());
   EXPECT_EQ(m.crlf, "\r\n");
   EXPECT_EQ(m.rtf_head.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);

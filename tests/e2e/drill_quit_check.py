@@ -16,7 +16,6 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import quit_check  # noqa: E402
 import xdriver  # noqa: E402
 
 SKIPPED = 77
@@ -30,13 +29,15 @@ START_BUTTON = (412, 462)
 def check(display, program_path, sample_dir):
     failures = []
     with tempfile.TemporaryDirectory(prefix="virelko-drill-") as work:
-        install, settings = quit_check.fresh_installation(sample_dir, work)
+        install, settings = xdriver.fresh_installation(sample_dir, work)
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
         level_list = os.path.join(install, "voice", "lv_0.mp3")
         program = display.run([program_path], {"VIRELKO_SETTINGS": settings, "XDG_RUNTIME_DIR": runtime})
         program.keys("F6")
-        time.sleep(0.8)
+        if not program.wait_windows(2):
+            failures.append("F6 did not open the tutor beside the main window")
+        time.sleep(0.3)  # the tutor lays out its lists once it shows
         for x, y in (FIRST_WORD, MARK_BUTTON, START_BUTTON):
             program.click(x, y)
             time.sleep(0.3)

@@ -2,15 +2,14 @@
 
     quit_check.py VIRELKO SAMPLE_DIR
 
-Runs the built program on a private virtual display with a copy of the sample installation, once
-closing it by Translate > Exit and once by the window manager's close request, and checks each
-time that the process ends with exit code 0, that the settings file was written exactly once and
-that the history files were saved. Exits 77 (skipped) when no X server can be started here.
+Runs the built program on a private virtual display with a copy of the sample installation, closing
+it by Translate > Exit, by the window manager's close request, and by Exit after the About box has
+been shown and closed, and checks each time that the process ends with exit code 0, that the
+settings file was written exactly once and that the history files were saved. Exits 77 (skipped) when no X server can be started here.
 """
 
 import ctypes
 import os
-import shutil
 import struct
 import sys
 import tempfile
@@ -65,16 +64,6 @@ class FileWrites:
         os.close(self.fd)
 
 
-def fresh_installation(sample_dir, work):
-    """A copy of the sample installation and a settings file that names only it."""
-    install = os.path.join(work, "install")
-    shutil.copytree(sample_dir, install, ignore=shutil.ignore_patterns("settings.ini"))
-    settings = os.path.join(work, "settings.ini")
-    with open(settings, "w", encoding="utf-8") as f:
-        f.write("[2.0]\nINSTALLDIR=%s\n" % install)
-    return install, settings
-
-
 def exit_from_menu(program):
     program.click(20, 8)  # "Translate", the first item of the menu bar
     program.keys("Up", "Return")  # up from the top wraps to the last item, "Exit"
@@ -84,13 +73,23 @@ def close_button(program):
     program.request_close()
 
 
-CLOSE_PATHS = [("Translate > Exit", exit_from_menu), ("the window's close button", close_button)]
+def exit_after_the_about_box(program):
+    program.click(20, 8)
+    program.keys("Right", "Right", "Return")  # to the Help menu, its first item: the About box
+    if program.wait_window("About VIRELKO"):
+        program.keys("Return")  # its OK button
+        program.wait_window("About VIRELKO", shown=False)
+    exit_from_menu(program)  # the main window answers again
+
+
+CLOSE_PATHS = [("Translate > Exit", exit_from_menu), ("the window's close button", close_button),
+               ("Exit after the About box", exit_after_the_about_box)]
 
 
 def check(display, virelko, sample_dir, name, close):
     failures = []
     with tempfile.TemporaryDirectory(prefix="virelko-quit-") as work:
-        install, settings = fresh_installation(sample_dir, work)
+        install, settings = xdriver.fresh_installation(sample_dir, work)
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
         writes = FileWrites(settings)

@@ -13,6 +13,17 @@ import subprocess
 import time
 
 
+def fresh_installation(sample_dir, work):
+    """A copy of the sample installation in `work` and a settings file that names only it; gives
+    the installation's folder and the settings file's path."""
+    install = os.path.join(work, "install")
+    shutil.copytree(sample_dir, install, ignore=shutil.ignore_patterns("settings.ini"))
+    settings = os.path.join(work, "settings.ini")
+    with open(settings, "w", encoding="utf-8") as f:
+        f.write("[2.0]\nINSTALLDIR=%s\n" % install)
+    return install, settings
+
+
 class NoDisplay(Exception):
     """No X server can be started here: the check is skipped."""
 
@@ -44,7 +55,9 @@ class Display:
         self.server.wait()
 
     def env(self, extra):
-        env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb")
+        # The program runs apart from the desktop session of whoever runs the check: its own
+        # display, and no session bus.
+        env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS="disabled:")
         env.update(extra)
         return env
 
@@ -86,10 +99,34 @@ class Program:
     def click(self, x, y):
         """A left click at x, y of the window."""
         left, top = self.origin()
-        self.display.xdotool("mousemove", "--sync", str(left + x), str(top + y), "click", "1")
+        self.display.xdotool("mousemove", str(left + x), str(top + y), "click", "1")
 
     def keys(self, *names):
         self.display.xdotool("key", "--delay", "40", *names)
+
+    def wait_window(self, title, shown=True, timeout=10.0):
+        """Waits until a window of the program titled `title` shows (or, with shown False, until
+        none does); False when that does not happen within timeout."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.display.xdotool("search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                                         "--name", "^%s$" % title).split()
+            if bool(found) == shown:
+                return True
+            time.sleep(0.02)
+        return False
+
+    def wait_windows(self, count, timeout=10.0):
+        """Waits until at least `count` windows of the program show; False when they do not within
+        timeout. Checks wait on what the screen shows rather than on fixed pauses, which a loaded
+        machine outruns."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.display.xdotool("search", "--all", "--onlyvisible", "--pid", str(self.process.pid)).split()
+            if len(found) >= count:
+                return True
+            time.sleep(0.02)
+        return False
 
     def request_close(self):
         """What a window manager's close button sends: WM_DELETE_WINDOW."""

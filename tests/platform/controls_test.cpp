@@ -1,6 +1,9 @@
 // Behaviour of single controls: spinners, bars, radio groups, memos, edits' clipboard work, menus.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/clipboard.h"
 #include "platform/comctrls.h"
 #include "platform/forms.h"
@@ -139,6 +142,112 @@ TEST_F(ControlsTest, ListBoxRowsTakeTheirHeightAndScroll) {
   EXPECT_EQ(list->TopIndex(), 10);
   EXPECT_EQ(list->ItemAtPos(10, 5), 10);
   EXPECT_EQ(list->ItemAtPos(10, 5000), -1);
+}
+
+// A label fits its caption whatever comes last, the caption or the font: in either language and at
+// every font size the display scale gives.
+TEST_F(ControlsTest, LabelsFitTheirCaptionsInTheirFont) {
+  const char16_t* captions[] = {u"Russisan-Japanese Electronic Dictionary", u"ロシア語単語の解説"};
+  for (const char16_t* caption : captions) {
+    for (int height : {11, 14, 17, 48}) {
+      SCOPED_TRACE(UnicodeToUtf8(caption) + " at " + std::to_string(height));
+      auto* font_last = new TLabel(&form_, &form_, u"font_last");
+      font_last->SetBounds(8, 8, 20, 10);
+      font_last->SetCaption(caption);
+      font_last->Font().SetHeight(-height);
+      auto* caption_last = new TLabel(&form_, &form_, u"caption_last");
+      caption_last->Font().SetHeight(-height);
+      caption_last->SetCaption(caption);
+      EXPECT_EQ(font_last->Width(), caption_last->Width());
+      EXPECT_EQ(font_last->Height(), caption_last->Height());
+      EXPECT_GE(font_last->Height(), height);
+      EXPECT_GT(font_last->Width(), 2 * height) << "a text of several letters is wider than high";
+      delete font_last;
+      delete caption_last;
+    }
+  }
+}
+
+// A label placed in a box keeps its place in it as its caption changes: the left edge, the middle
+// for a centred label, the right edge for a right-aligned one; a word-wrapped label keeps its width
+// and takes the height of its lines; a label that is not auto-sized keeps its box.
+TEST_F(ControlsTest, LabelsKeepTheirAlignmentAsTheyFit) {
+  auto make = [this](TLabel::TAlignment alignment) {
+    auto* label = new TLabel(&form_, &form_, u"l_box");
+    label->SetBounds(10, 10, 300, 16);
+    label->SetAlignment(alignment);
+    label->SetCaption(u"0/0");
+    return label;
+  };
+  TLabel* left = make(TLabel::TAlignment::taLeftJustify);
+  TLabel* centre = make(TLabel::TAlignment::taCenter);
+  TLabel* right = make(TLabel::TAlignment::taRightJustify);
+  for (const char16_t* caption : {u"0/0", u"1234/5678", u"ユーザ辞書の削除"}) {
+    SCOPED_TRACE(UnicodeToUtf8(caption));
+    for (TLabel* label : {left, centre, right}) label->SetCaption(caption);
+    EXPECT_EQ(left->Left(), 10);
+    EXPECT_NEAR(centre->Left() + centre->Width() / 2.0, 160, 1);
+    EXPECT_EQ(right->Left() + right->Width(), 310);
+  }
+
+  auto* wrapped = new TLabel(&form_, &form_, u"l_notice");
+  wrapped->SetBounds(10, 10, 120, 16);
+  wrapped->SetWordWrap(true);
+  wrapped->SetCaption(u"one line");
+  const int one_line = wrapped->Height();
+  wrapped->SetCaption(u"a text far too long for one line of this narrow label");
+  EXPECT_EQ(wrapped->Width(), 120);
+  EXPECT_GE(wrapped->Height(), 3 * one_line);
+
+  auto* fixed = new TLabel(&form_, &form_, u"l_fixed");
+  fixed->SetAutoSize(false);
+  fixed->SetBounds(10, 10, 40, 16);
+  fixed->SetCaption(u"a caption wider than its box");
+  EXPECT_EQ(fixed->Width(), 40);
+}
+
+// While a page without a tab is active (a settings sheet opened from the menu), the bar shows its
+// first tab as current; a click on it must still bring its page to the front.
+TEST_F(ControlsTest, AClickOnAVisibleTabAlwaysShowsItsPage) {
+  auto* pages = new TPageControl(&form_, &form_, u"PageControl2");
+  pages->SetBounds(0, 0, 300, 200);
+  auto* find = new TTabSheet(&form_, pages, u"ts_find");
+  find->SetCaption(u"辞書検索");
+  auto* history = new TTabSheet(&form_, pages, u"ts_history");
+  history->SetCaption(u"履歴");
+  auto* settings = new TTabSheet(&form_, pages, u"ts_set");
+  settings->SetTabVisible(false);
+  int changes = 0;
+  pages->OnChange = [&](TObject*) { ++changes; };
+  form_.Show();
+  for (TTabSheet* tab : {find, history}) {
+    SCOPED_TRACE(UnicodeToUtf8(tab->Name()));
+    pages->SetActivePage(settings);
+    changes = 0;
+    UserSelectPage(pages, tab);
+    EXPECT_EQ(pages->ActivePage(), tab);
+    EXPECT_EQ(changes, 1);
+    UserSelectPage(pages, tab);
+    EXPECT_EQ(changes, 1) << "a click on the tab of the page in front changes nothing";
+  }
+}
+
+// A page control not on screen gives its bar the tabs only when it shows; its pages lie where they
+// will lie on screen all the same, so a handler may lay out a page of a window not shown yet.
+TEST_F(ControlsTest, PagesLieInPlaceBeforeTheirPageControlShows) {
+  auto* pages = new TPageControl(&form_, &form_, u"PageControl2");
+  pages->SetBounds(0, 0, 300, 200);
+  TTabSheet* first = nullptr;
+  for (const char16_t* caption : {u"辞書検索", u"Collective Search", u"履歴"}) {
+    auto* page = new TTabSheet(&form_, pages, u"ts_page");
+    page->SetCaption(caption);
+    if (first == nullptr) first = page;
+  }
+  const std::vector<int> hidden = {first->Left(), first->Top(), first->Width(), first->Height()};
+  form_.Show();
+  Application->ProcessMessages();
+  EXPECT_EQ((std::vector<int>{first->Left(), first->Top(), first->Width(), first->Height()}), hidden);
+  EXPECT_LT(first->Height(), 200) << "the tabs take their room above the pages";
 }
 
 TEST_F(ControlsTest, CaptionsShowMnemonicsAndPlainText) {

@@ -8,7 +8,6 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/stdctrls.h"
-#include "platform/timer.h"
 #include "platform/user_actions.h"
 
 namespace {
@@ -178,29 +177,6 @@ TEST(Forms, AModalFormOpenAtTheCloseEndsFirst) {
     SetModalRunner([](TForm& f) { return f.ModalResult() != mrNone ? f.ModalResult() : mrCancel; });
     delete main;
   }
-}
-
-// A wait inside a handler ends as soon as the main form is closed, and the close runs after the
-// handler has returned.
-TEST(Forms, AWaitEndsWhenTheMainFormCloses) {
-  NotingForm* main = nullptr;
-  Application->CreateForm(main);
-  ASSERT_EQ(Application->MainForm(), main);
-  main->Show();
-  g_steps.clear();
-  TTimer timer(nullptr, u"Timer1");
-  timer.SetInterval(20);
-  timer.OnTimer = [&](TObject*) {
-    timer.SetEnabled(false);
-    UserCloseForm(main);
-  };
-  EXPECT_TRUE(Application->Wait(0)) << "a wait of no time returns at once";
-  EXPECT_FALSE(Application->Wait(60000)) << "the wait ends with the close, long before its time";
-  g_steps.push_back(u"handler returned");
-  EXPECT_FALSE(Application->Wait(60000)) << "a wait while the program ends returns at once";
-  ProcessUserEvents();
-  EXPECT_EQ(g_steps, (std::vector<UnicodeString>{u"handler returned", u"fNoting closing"}));
-  delete main;
 }
 
 TEST(Forms, ButtonWithModalResultEndsShowModal) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 #include "platform/exceptions.h"
 #include "platform/registry.h"
@@ -47,6 +48,82 @@ TEST_F(RegistryTest, ValuesRoundTripThroughTheFile) {
   EXPECT_EQ(reg.ReadString(u"SetUp", u"At", u""), u"@Variant(1)");
   EXPECT_EQ(reg.ReadString(u"SetUp", u"Missing", u"default"), u"default");
   EXPECT_EQ(reg.ReadInteger(u"Other", u"FontSize", 5), 5) << "sections are apart";
+}
+
+// A hand-written file: each value reads back as the text that stands in it, after the quoting
+// rules: quotes around the whole value and backslash escapes; ',', ';' and '"' inside stand as
+// they are.
+TEST_F(RegistryTest, HandWrittenValuesReadAsTheyStand) {
+  struct Case {
+    const char* in_file;
+    const char16_t* reads;
+  };
+  const Case cases[] = {
+      {"dict,v2", u"dict,v2"},
+      {"a;b", u"a;b"},
+      {"/opt/словарь, 辞書; v2", u"/opt/словарь, 辞書; v2"},
+      {"say \"hi\" or \"bye\"", u"say \"hi\" or \"bye\""},
+      {"say \\\"hi\\\"", u"say \"hi\""},
+      {"\"quoted, ; = value\"", u"quoted, ; = value"},
+      {"\"  kept blanks  \"", u"  kept blanks  "},
+      {"   trimmed blanks   ", u"trimmed blanks"},
+      {"\"unclosed", u"\"unclosed"},
+      {"\"\"", u""},
+      {"", u""},
+      {"=x", u"=x"},
+      {"C:\\Program Files\\Virelko\\", u"C:\\Program Files\\Virelko\\"},
+      {"C:\\\\dir\\\\", u"C:\\dir\\"},
+      {"\"ends in a backslash\\\\\"", u"ends in a backslash\\"},
+      {"two\\nlines", u"two\nlines"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in_file);
+    dir_.write("settings/Virelko.ini", std::string("; written by hand\n[2.0]\nINSTALLDIR=") + c.in_file + "\n");
+    EXPECT_EQ(TRegIniFile().ReadString(u"2.0", u"INSTALLDIR", u"<missing>"), c.reads);
+  }
+}
+
+// Whatever a value holds, it comes back as written, and the file stays readable by hand.
+TEST_F(RegistryTest, WrittenValuesComeBackWhateverTheyHold) {
+  const UnicodeString values[] = {
+      u"dict,v2", u"a;b", u"\"", u"say \"hi\"", u"\\", u"ends\\", u"\\\"", u" lead", u"trail ", u"#hash",
+      u"a=b", u"x\n\ty\r", u"\x01" u"5", u"@Variant(1)", u"", u"словарь 辞書", u"[not a section]",
+  };
+  {
+    TRegIniFile reg;
+    for (size_t i = 0; i < std::size(values); ++i) reg.WriteString(u"SetUp", u"V" + IntToStr(i), values[i]);
+  }
+  TRegIniFile reg;
+  for (size_t i = 0; i < std::size(values); ++i) {
+    SCOPED_TRACE(UnicodeToUtf8(values[i]));
+    EXPECT_EQ(reg.ReadString(u"SetUp", u"V" + IntToStr(i), u"<missing>"), values[i]);
+  }
+  EXPECT_NE(TempDir::read(path_).find("V0=\"dict,v2\"\n"), std::string::npos) << "a value with a comma is quoted";
+}
+
+// Held writes reach the file together at EndUpdate; two objects writing one file keep each other's
+// values.
+TEST_F(RegistryTest, HeldWritesReachTheFileInOneReplacement) {
+  TRegIniFile reg;
+  reg.WriteInteger(u"SetUp", u"A", 1);
+  reg.BeginUpdate();
+  reg.WriteInteger(u"SetUp", u"A", 2);
+  reg.WriteString(u"SetUp", u"B", u"b");
+  EXPECT_EQ(reg.ReadInteger(u"SetUp", u"A", 0), 2) << "a held value reads as written";
+  EXPECT_EQ(TRegIniFile().ReadInteger(u"SetUp", u"A", 0), 1) << "the file is as it was";
+  TRegIniFile().WriteString(u"2.0", u"INSTALLDIR", u"/opt/virelko/");
+  reg.EndUpdate();
+  TRegIniFile after;
+  EXPECT_EQ(after.ReadInteger(u"SetUp", u"A", 0), 2);
+  EXPECT_EQ(after.ReadString(u"SetUp", u"B", u""), u"b");
+  EXPECT_EQ(after.ReadString(u"2.0", u"INSTALLDIR", u""), u"/opt/virelko/");
+
+  const std::string blocked = dir_.write("blocker", "a file where a folder should be") + "/Virelko.ini";
+  setenv("VIRELKO_SETTINGS", blocked.c_str(), 1);
+  TRegIniFile cannot;
+  cannot.BeginUpdate();
+  cannot.WriteInteger(u"SetUp", u"A", 1);
+  EXPECT_THROW(cannot.EndUpdate(), EFOpenError);
 }
 
 TEST_F(RegistryTest, ValueOfTheWrongTypeReadsAsMissing) {

@@ -167,8 +167,6 @@ TEST_F(FindTest, RussianWordsLeadToTheirHeadwords) {
       // Prefixed words the dictionary does not list, led to the words they are built on.
       {u"перечитать", {u"перечитать"}, u"65"},
       {u"микроскоп", {u"микроскоп"}, u"5"},
-      // Only the first word is searched so far.
-      {u"стол и стул", {u"стол"}, u"64"},
   };
   for (const Case& c : cases) {
     const std::string name = UnicodeToUtf8(c.input);
@@ -209,7 +207,7 @@ TEST_F(FindTest, AMisspeltWordOffersTheWordsOfItsSound) {
 TEST_F(FindTest, NoWordIsSearchedInALoneHyphen) {
   search(u"-", false);
   EXPECT_EQ(list_items(m.lbHistoryRu), Rows{u"-"});
-  EXPECT_EQ(m.lbSelA->Caption(), u"[1/0]");
+  EXPECT_EQ(m.lbSelA->Caption(), u"[0/0]");  // as start-up left it
   EXPECT_EQ(detail_page_file(m), "") << "neither a detail page nor a number page";
   EXPECT_FALSE(m.lbAssistSelect->Visible());
 }

@@ -13,6 +13,15 @@ namespace {
 
 using Rows = std::vector<UnicodeString>;
 
+// Russian headwords дом, кот, лес and Japanese headwords 猫 ねこ, 犬 いぬ.
+dictbuild::Dictionary pet_dictionary() {
+  dictbuild::Dictionary d;
+  for (const UnicodeString word : {u"до'м", u"ко'т", u"ле'с"}) d.add(dictbuild::RuHeadword{.text = word, .pos = 1});
+  d.add(dictbuild::JpHeadword{.written = u"猫", .reading = u"ねこ", .pos = 2});
+  d.add(dictbuild::JpHeadword{.written = u"犬", .reading = u"いぬ", .pos = 2});
+  return d;
+}
+
 class HistoryTest : public SearchFixture {
  protected:
   static void fill(TListBox* list, const Rows& rows) {
@@ -52,7 +61,8 @@ TEST_F(HistoryTest, KeepsEachListWithinItsMaximum) {
     int after;
   };
   // K = 30: entry 31 goes, the new word comes on top; K lowered to 10: entries 11 to 31 go.
-  const Case cases[] = {{30, 32, 32}, {10, 32, 12}, {30, 5, 6}};
+  // A long list (left by another maximum) is cut in the same way.
+  const Case cases[] = {{30, 32, 32}, {10, 32, 12}, {30, 5, 6}, {30, 20000, 32}};
   for (const Case& c : cases) {
     fill(m().lbHistoryJp, numbered(c.entries));
     m().ud_his_max_jpn->SetPosition(c.maximum);
@@ -72,6 +82,13 @@ TEST_F(HistoryTest, AKnownWordBeyondTheMaximumIsKept) {
                                             u"w9", u"w10", u"w13"}));
 }
 
+TEST_F(HistoryTest, LineBreaksAreTakenOutOfALongWordToo) {
+  // Positions are not held in a byte: a break after the 255th character goes as well.
+  const UnicodeString long_word(300, u'ж');
+  s_history_add(m(), long_word + u"\r\n" + long_word + u"\r\n", 0);
+  EXPECT_EQ(rows_of(m().lbHistoryRu), Rows{long_word + long_word});
+}
+
 TEST_F(HistoryTest, RecordsNothingWhileRecordingIsOff) {
   m().his_rec = 0;
   s_history_add(m(), u"кот", 0);
@@ -85,15 +102,17 @@ TEST_F(HistoryTest, AClickSearchesTheEntryAgainInItsModeAndFont) {
     uint8_t charset;
     Rows rows;
     Rows after;
+    const char16_t* found;  // the candidate that the search lists
   };
+  install(pet_dictionary());
   const Case cases[] = {
-      {m().lbHistoryRu, m().rbInputMode0, RUSSIAN_CHARSET, {u"дом", u" кот ", u"лес"}, {u"кот", u"дом", u"лес"}},
-      {m().lbHistoryJp, m().rbInputMode1, SHIFTJIS_CHARSET, {u"犬", u"猫"}, {u"猫", u"犬"}},
+      {m().lbHistoryRu, m().rbInputMode0, RUSSIAN_CHARSET, {u"дом", u" кот ", u"лес"}, {u"кот", u"дом", u"лес"}, u"кот"},
+      {m().lbHistoryJp, m().rbInputMode1, SHIFTJIS_CHARSET, {u"犬", u"猫"}, {u"猫", u"犬"}, u"猫 [ねこ]"},
   };
   for (const Case& c : cases) {
     (c.mode == m().rbInputMode0 ? m().rbInputMode1 : m().rbInputMode0)->SetChecked(true);
     m().PageControl2->SetActivePage(m().ts_history);
-    m().find_calls = 0;
+    forget_search();
     fill(c.list, c.rows);
     UserSelectItem(c.list, 1);
     EXPECT_EQ(rows_of(c.list), c.after);
@@ -101,12 +120,12 @@ TEST_F(HistoryTest, AClickSearchesTheEntryAgainInItsModeAndFont) {
     EXPECT_TRUE(c.mode->Checked());
     EXPECT_EQ(m().eInput->Font().Charset(), c.charset);
     EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_find);
-    EXPECT_EQ(m().find_calls, 1);
-    EXPECT_EQ(m().find_last_text, c.after.front());
+    EXPECT_EQ(candidates(), Rows{c.found});
   }
 }
 
 TEST_F(HistoryTest, AClickBelowTheEntriesStillSearchesTheInput) {
+  install(pet_dictionary());
   m().eInput->SetText(u"лес");
   m().PageControl2->SetActivePage(m().ts_history);
   fill(m().lbHistoryRu, {u"дом"});
@@ -115,12 +134,12 @@ TEST_F(HistoryTest, AClickBelowTheEntriesStillSearchesTheInput) {
   // No entry moves; the search itself puts the searched word on top.
   EXPECT_EQ(rows_of(m().lbHistoryRu), (Rows{u"лес", u"дом"}));
   EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_find);
-  EXPECT_EQ(m().find_calls, 1);
-  EXPECT_EQ(m().find_last_text, u"лес");
+  EXPECT_EQ(candidates(), Rows{u"лес"});
 }
 
 TEST_F(HistoryTest, AReadingClickListsTheRussianWordsOfThatSoundWithoutSearching) {
   install({u"кот", u"код", u"корт"});
+  forget_search();
   fill(m().lbHistoryYomi, {u"ねこ", u"こと"});
   UserSelectItem(m().lbHistoryYomi, 1);
   EXPECT_EQ(rows_of(m().lbHistoryYomi), (Rows{u"こと", u"ねこ"}));
@@ -130,7 +149,7 @@ TEST_F(HistoryTest, AReadingClickListsTheRussianWordsOfThatSoundWithoutSearching
   EXPECT_EQ(assist_rows(), (Rows{u"кот", u"код", u"корт"}));
   EXPECT_TRUE(m().lbAssistSelect->Visible());
   EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_find);
-  EXPECT_EQ(m().find_calls, 0);
+  EXPECT_FALSE(searched());
 }
 
 TEST_F(HistoryTest, EachClearButtonEmptiesOnlyItsOwnList) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/main_form.h"
@@ -11,6 +12,7 @@
 #include "search/select_head.h"
 #include "store/word_key_lookup.h"
 #include "tests/search/search_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 namespace {
 
@@ -59,23 +61,25 @@ TEST_F(InputBoxTest, OffersTheWordsThatBeginLikeTheInputInIndexOrder) {
   // The look-ahead leaves the candidate header and the panel as they were.
   EXPECT_EQ(m().lbSelA->Caption(), u"[1/3]");
   EXPECT_EQ(m().p_input->Height(), panel_height);
-  EXPECT_EQ(m().find_calls, 0);
+  EXPECT_TRUE(candidates().empty());
 }
 
 TEST_F(InputBoxTest, AGroupRowNarrowsAndAWholeWordIsSearchedWithItsCapitals) {
+  forget_search();
   type(u"Кот");
   choose(u"котл*");
   EXPECT_EQ(m().eInput->Text(), u"Котл");
   EXPECT_EQ(assist_rows(), (Rows{u"котлета", u"котлы"}));
-  EXPECT_EQ(m().find_calls, 0);
+  EXPECT_FALSE(searched());
 
   choose(u"котлы");
   EXPECT_EQ(m().eInput->Text(), u"Котлы");
-  EXPECT_EQ(m().find_calls, 1);
-  EXPECT_EQ(m().find_last_text, u"Котлы");
+  EXPECT_EQ(candidates(), Rows{u"котлы"});
+  EXPECT_GE(m().lbHistoryRu->Items().IndexOf(u"Котлы"), 0);
 }
 
 TEST_F(InputBoxTest, LooksAheadTheLastWordOfAPhraseAndKeepsTheWordsBeforeIt) {
+  forget_search();
   type(u"мой и ко");
   EXPECT_EQ(m().pred_word_start, 6);
   // кот is one letter longer than ко; кота, котенок, котлета and котлы go on with т alike.
@@ -83,7 +87,7 @@ TEST_F(InputBoxTest, LooksAheadTheLastWordOfAPhraseAndKeepsTheWordsBeforeIt) {
   choose(u"кошка");
   EXPECT_EQ(m().eInput->Text(), u"мой и кошка");
   EXPECT_FALSE(assist_shown());
-  EXPECT_EQ(m().find_calls, 0);
+  EXPECT_FALSE(searched());
 }
 
 TEST_F(InputBoxTest, OnlyHeadwordsLeavesOutTheFormsButAGroupRowNarrowsOverAllForms) {
@@ -120,6 +124,7 @@ TEST_F(InputBoxTest, JapaneseInputLooksAheadReadingsThenWrittenWords) {
 
 TEST_F(InputBoxTest, AReadingCandidateSwitchesToRussianAndRemembersTheReading) {
   type(u"Кот");  // leaves a capital in the mask of the last Russian key
+  forget_search();
   m().cb_yomi->SetChecked(true);
   type(u"こた");
   EXPECT_EQ(assist_rows(), Rows{u"кота"});
@@ -129,7 +134,7 @@ TEST_F(InputBoxTest, AReadingCandidateSwitchesToRussianAndRemembersTheReading) {
   EXPECT_FALSE(m().cb_yomi->Checked());
   ASSERT_EQ(m().lbHistoryYomi->Items().Count(), 1);
   EXPECT_EQ(m().lbHistoryYomi->Items()[0], u"こた");
-  EXPECT_EQ(m().find_calls, 1);
+  EXPECT_EQ(candidates(), Rows{u"кот"});
 }
 
 TEST_F(InputBoxTest, TheListIsHiddenWhenThereIsNothingToLookAhead) {
@@ -165,39 +170,42 @@ TEST_F(InputBoxTest, EnterSearchesOnlyRussianInput) {
     const char16_t* text;
     bool reading;
     uint16_t key;
-    int searches;
+    bool searches;
   };
   const Case cases[] = {
-      {u"кот", false, VK_RETURN, 1},
-      {u"猫", false, VK_RETURN, 0},  // Japanese mode
-      {u"ねこ", true, VK_RETURN, 0}, // reading mode
-      {u"кот", false, VK_SPACE, 0},
+      {u"кот", false, VK_RETURN, true},
+      {u"猫", false, VK_RETURN, false},  // Japanese mode
+      {u"ねこ", true, VK_RETURN, false}, // reading mode
+      {u"кот", false, VK_SPACE, false},
   };
   for (const Case& c : cases) {
-    m().find_calls = 0;
+    forget_search();
     m().cb_yomi->SetChecked(c.reading);
     type(c.text);
     uint16_t key = c.key;
     m().eInputKeyUp(m().eInput, key, {});
-    EXPECT_EQ(m().find_calls, c.searches) << UnicodeToUtf8(c.text);
+    EXPECT_EQ(searched(), c.searches) << UnicodeToUtf8(c.text);
   }
-  m().find_calls = 0;
+  forget_search();
   m().eInput->SetText(u"  ");
   m().rbInputMode0->SetChecked(true);
   uint16_t enter = VK_RETURN;
   m().eInputKeyUp(m().eInput, enter, {});
-  EXPECT_EQ(m().find_calls, 0) << "blank input";
+  EXPECT_FALSE(searched()) << "blank input";
 }
 
 TEST_F(InputBoxTest, TheFindButtonAndCtrlFSearchInEveryMode) {
   type(u"猫");
-  UserClick(m().bFind);
-  EXPECT_EQ(m().find_calls, 1);
-  EXPECT_TRUE(m().MainMenu1->IsShortCut(ShortCut('F', {ssCtrl})));
-  EXPECT_EQ(m().find_calls, 2);
-  m().m1Translate1->Click();
-  EXPECT_EQ(m().find_calls, 3);
-  EXPECT_EQ(m().find_last_text, u"猫");
+  const std::function<void()> commands[] = {
+      [this] { UserClick(m().bFind); },
+      [this] { EXPECT_TRUE(m().MainMenu1->IsShortCut(ShortCut('F', {ssCtrl}))); },
+      [this] { m().m1Translate1->Click(); },
+  };
+  for (const auto& command : commands) {
+    forget_search();
+    command();
+    EXPECT_EQ(candidates(), Rows{u"猫 [ねこ]"});
+  }
 }
 
 TEST_F(InputBoxTest, EditCommandsActOnTheInputBox) {
@@ -235,10 +243,10 @@ TEST_F(InputBoxTest, F4SearchesTheClipboardTextWithItsLinesSideBySide) {
   m().PageControl2->SetActivePage(m().ts_history);
   Clipboard()->SetAsText(u"кот\r\nи\r\nкошка");
   EXPECT_TRUE(m().MainMenu1->IsShortCut(ShortCut(VK_F4, {})));
-  EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_find);
+  // No phrase holds the three lines: they are explained on the sentence pages.
+  EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_browser);
   EXPECT_EQ(m().eInput->Text(), u"кот | и | кошка");
-  EXPECT_EQ(m().find_calls, 1);
-  EXPECT_EQ(m().find_last_text, u"кот | и | кошка");
+  EXPECT_EQ(list_items(m().lbHistoryRu).front(), u"кот | и | кошка");
   EXPECT_TRUE(m().Memo1->Text().empty());
 }
 
@@ -250,8 +258,7 @@ TEST_F(InputBoxTest, AnOverLongClipboardTextIsReportedOnceAndCutBeforeTheSearch)
   // The last space within 500 characters is at 498: 497 characters are kept.
   EXPECT_EQ(m().eInput->Text(), text.substr(0, 497));
   EXPECT_EQ(dialogs().Shown().size(), 1u);
-  EXPECT_EQ(m().find_calls, 1);
-  EXPECT_EQ(m().find_last_text, text.substr(0, 497));
+  EXPECT_EQ(list_items(m().lbHistoryRu).front(), text.substr(0, 497));
 }
 
 TEST_F(InputBoxTest, AnInputCutAtTheLimitLooksAheadItsNewLastWord) {

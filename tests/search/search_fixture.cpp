@@ -34,3 +34,13 @@ void SearchFixture::install(const std::vector<UnicodeString>& russian_words) {
 }
 
 std::vector<UnicodeString> SearchFixture::assist_rows() const { return list_items(main_->lbAssistSelect); }
+
+void SearchFixture::forget_search() {
+  main_->lbWordSelect->Items().Clear();
+  main_->lbSelect->Items().Clear();
+  main_->lbSelA->SetCaption(u"-");
+}
+
+bool SearchFixture::searched() const { return main_->lbSelA->Caption() != u"-"; }
+
+std::vector<UnicodeString> SearchFixture::candidates() const { return list_items(main_->lbWordSelect); }

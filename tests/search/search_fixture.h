@@ -27,6 +27,13 @@ class SearchFixture : public testing::Test {
   // The rows of the assist list lbAssistSelect, in order.
   std::vector<UnicodeString> assist_rows() const;
 
+  // Whether a search ran: forget_search() empties the candidate list and sets its header to "-";
+  // every search that gets as far as a word sets the header again ("[0/0]" or "[1/n]").
+  void forget_search();
+  bool searched() const;
+  // The rows of the candidate list lbWordSelect, in order.
+  std::vector<UnicodeString> candidates() const;
+
  private:
   void close_files();
 

@@ -14,9 +14,9 @@ TEST(SelectHeadTest, CounterAndPanelHeightFollowTheCandidates) {
     int growth;  // pixels the panel stands above the input row
   };
   const Case cases[] = {
-      {0, false, u"[1/0]", 0},          {1, false, u"[1/1]", 4 + 18},     {3, false, u"[1/3]", 4 + 54},
+      {0, false, u"[0/0]", 0},          {1, false, u"[1/1]", 4 + 18},     {3, false, u"[1/3]", 4 + 54},
       {5, false, u"[1/5]", 4 + 90},     {12, false, u"[1/12]", 4 + 90},   {1, true, u"[1/1]", 4 + 27},
-      {12, true, u"[1/12]", 4 + 5 * 27}, {0, true, u"[1/0]", 0},
+      {12, true, u"[1/12]", 4 + 5 * 27}, {0, true, u"[0/0]", 0},
   };
   TfMain m;
   for (const Case& c : cases) {

@@ -174,6 +174,19 @@ TEST(FormLabel, FollowsTheDisplayLanguageOfTheMainWindow) {
   }
 }
 
+TEST(FormCategory, IsTheFormTypeWithoutTheVariant) {
+  struct Case {
+    int32_t code;
+    char16_t category;
+  };
+  const Case cases[] = {
+      {9, u'0'},    {9 + 4096, u'0'}, {16418 + 4096, u'0'}, {256, u'1'}, {712, u'2'},    {712 + 3 * 4096, u'2'},
+      {824, u'3'},  {1032, u'4'},     {0x0521, u'5'},       {0x0824, u'8'}, {0x0A00, u'a'}, {0x0C00, u'c'},
+  };
+  TfMain m;
+  for (const Case& c : cases) EXPECT_EQ(f_form_cat(m, c.code), c.category) << "code " << c.code;
+}
+
 TEST(PrepositionCode, LeadsToTheFixedHeadwordOfThePreposition) {
   struct Case {
     uint32_t code;

@@ -46,6 +46,26 @@ TEST_F(KeyIndexTest, FindsOnlyExactKeys) {
   for (const Case& c : cases) EXPECT_EQ(find(c.word), c.number) << UnicodeToUtf8(c.word);
 }
 
+// The searches read the keys in place in the files' images; a key that runs past the end of its
+// file is read as the stream would give it, padded with zeros, so it matches nothing.
+TEST_F(KeyIndexTest, AKeyCutShortByTheEndOfItsFileMatchesNothing) {
+  // The last key of the heap ("д") is cut short: its count is there, its letter is not.
+  const Bytes heap = read_file("d8_0");
+  write_main("d8_0", heap.substr(0, heap.size() - 1));
+  open_main({mf::d8_0});
+  struct Case {
+    UnicodeString word;
+    int32_t number;
+    int32_t starting_with;
+  };
+  const Case cases[] = {{u"д", 0, 6}, {u"дом", 100, 4}, {u"до-свидания", 105, 1}, {u"кот", 106, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(UnicodeToUtf8(c.word));
+    EXPECT_EQ(find(c.word), c.number);
+    EXPECT_EQ(range(c.word, 0), c.starting_with);
+  }
+}
+
 TEST_F(KeyIndexTest, AnAppendThatCannotBeWrittenIsReportedAndGivesNoNumber) {
   m.ud_use = 1;
   const Bytes before = read_file("d8_0") + read_file("d8_1") + read_file("d8_2");

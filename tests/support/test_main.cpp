@@ -10,6 +10,12 @@
 #include "platform/mediaplayer.h"
 #include "store/write_points.h"
 
+#ifdef VIRELKO_LSAN_SUPPRESSIONS
+// The sanitizer build's leak checker reads its suppression file (the font library's caches, which
+// it keeps for the life of the process); every other leak is reported.
+extern "C" const char* __lsan_default_options() { return "suppressions=" VIRELKO_LSAN_SUPPRESSIONS; }
+#endif
+
 namespace {
 
 // A modal form shown in a test closes at once with the result it holds (mrCancel if none).

@@ -123,6 +123,7 @@ TEST_F(PhrasebookTest, ChapterFlagsDecideWhatOpens) {
       {"flag 2 opens the phrase list", 30, false, u"09t19t0011", false, false, true, true},
       {"flag 3 opens the phrase list", 3, false, u"01t03t0011", true, false, true, true},
   };
+  main_.lbSelA->SetCaption(u"-");
   for (const Case& c : cases) {
     open_phrasebook();
     (c.lang_russian ? tutor_.rbLang0 : tutor_.rbLang1)->SetChecked(true);
@@ -139,7 +140,8 @@ TEST_F(PhrasebookTest, ChapterFlagsDecideWhatOpens) {
     EXPECT_EQ(tutor_.rbCont1->Enabled(), c.cont1_enabled) << c.name;
     EXPECT_EQ(tutor_.rbCont1->Checked(), c.cont1_checked) << c.name;
   }
-  EXPECT_EQ(main_.find_calls, 0);  // a table of contents searches nothing
+  // A table of contents searches nothing: a search would have set the candidate header.
+  EXPECT_EQ(main_.lbSelA->Caption(), u"-");
 }
 
 TEST_F(PhrasebookTest, LanguageAndContentsButtonsMoveBetweenSections) {

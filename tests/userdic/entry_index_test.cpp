@@ -92,6 +92,7 @@ TEST_F(EntryIndexTest, ARepeatedWordIsFoundAndWritesNothing) {
   EXPECT_EQ(f_ud_i_mid(m(), u"собака", 4, 0, 0, true), id + 1);
   EXPECT_EQ(f_ud_i_mid(m(), u"Собака", 2, 0, 0, true), id + 2);
   EXPECT_EQ(f_ud_i_mid(m(), u"собака", 2, 0, 77, true), id + 3);
+  EXPECT_EQ(f_ud_i_mid(m(), u"собака", 2, 0, 77, true), id + 3);
   m().cb_hin->SetText(u"女性名詞");
   EXPECT_EQ(f_ud_i_mid(m(), u"собака", 2, 0, 0, true), id + 4);
   EXPECT_EQ(step_problems(), "");
@@ -106,9 +107,11 @@ TEST_F(EntryIndexTest, ABuiltInWordAndPhraseAreUsedWhenEverythingMatches) {
   EXPECT_EQ(f_ud_i_mid(m(), u"добрый день", 2, 9, 0, true), dobryi_den_);
   EXPECT_EQ(user_file("du1_0rr"), std::string(4, '\0'));  // nothing was made
   EXPECT_EQ(user_file("du1b_0r"), std::string(4, '\0'));
-  // The built-in word without its note is another entry: a user word of the built-in text.
+  // Without a note the word is found all the same; with another note it is another entry, a user
+  // word of the built-in text.
   m().cb_hin->SetText(u"男性名詞");
-  EXPECT_EQ(f_ud_i_mid(m(), u"стол", 3, 0, 0, true), kFirstWord);
+  EXPECT_EQ(f_ud_i_mid(m(), u"стол", 3, 0, 0, true), stol_);
+  EXPECT_EQ(f_ud_i_mid(m(), u"стол", 3, 0, f_mid_find_add(m(), u"стул"), true), kFirstWord);
   EXPECT_EQ(m().n_ent_words, word_number(u"стол"));
   EXPECT_LT(m().n_ent_words, kFirstWord);
 }

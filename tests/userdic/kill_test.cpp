@@ -29,7 +29,8 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/udic_check.h"
 #include "tests/support/udic_fixture.h"
-#include "userdic_fixture.h"
+#include "tests/userdic/userdic_fixture.h"
+#include "tools/dictbuild/user_files.h"
 #include "userdic/dic_list.h"
 #include "userdic/dic_page.h"
 #include "userdic/dic_row.h"
@@ -178,6 +179,23 @@ std::function<void(TfMain&, ScriptedDialogs&)> registering(const UnicodeString& 
   };
 }
 
+// The import of an exchange file of a user word and a phrase that share a Japanese word, in
+// execute mode: a new dictionary and its pairs, in one transaction.
+void importing(TfMain& m, ScriptedDialogs& d) {
+  dictbuild::UserDictionary u;
+  u.russian.words.push_back({.text = u"ко'шка", .pos = 4});
+  u.russian.phrases.push_back({.parts = {{u"се'рая"}, {u"ко'шка"}}});
+  u.pairs.push_back({.ru = 0x1000001, .written = u"猫", .reading = u"ねこ", .note = u"動物"});
+  u.pairs.push_back({.ru = 0x2000001, .written = u"猫", .reading = u"ねこ", .translation = u"灰色の猫"});
+  dictbuild::ExchangeSections sections{};
+  const std::string path = m.install_dir + "import.vud";  // beside the voice folder the test watches
+  write_file(path, dictbuild::build_exchange_file(u, {.name = u"Кошки"}, sections));
+  m.rbImportCheck0->SetChecked(true);
+  d.AnswerButton(IDYES);
+  d.AnswerFile(Utf8ToUnicode(path));
+  m.b_dic_import->Click();
+}
+
 // clang-format off
 const Operation kOperations[] = {
   {"creating a dictionary", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); d.AnswerText(u"Поездки"); m.b_dic_add->Click(); }},
@@ -187,6 +205,7 @@ const Operation kOperations[] = {
   {"registering a new phrase",                  registering(u"Да, конечно", u"2", u"8", u"-----", u"はい", u"はい")},
   {"registering a pair another dictionary has", registering(u"стол", u"3", u"0", u"男性名詞", u"卓", u"たく")},
   {"registering a built-in pair",               registering(u"стол", u"3", u"0", u"男性名詞", u"机", u"つくえ")},
+  {"importing an exchange file",                importing},
   {"deleting a pair",       [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_word_del->Click(); },
                             [](TfMain& m) { open_bird_dictionary(m); m.lb_user_word->SetItemIndex(1); }},
   {"deleting a dictionary of 3 pairs", [](TfMain& m, ScriptedDialogs& d) { d.AnswerButton(IDYES); m.b_dic_del->Click(); },

@@ -16,7 +16,7 @@
 #include "store/word_key_lookup.h"
 #include "store/write_points.h"
 #include "tests/support/temp_dir.h"
-#include "userdic_fixture.h"
+#include "tests/userdic/userdic_fixture.h"
 
 namespace {
 

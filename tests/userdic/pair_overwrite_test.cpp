@@ -16,7 +16,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "userdic/pair_records.h"
-#include "userdic_fixture.h"
+#include "tests/userdic/userdic_fixture.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/userdic/registration_fixture.h"
 #include "userdic/dic_row.h"
+#include "userdic/user_change.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ TEST_F(PairRegisterTest, ANewPairIsRegisteredSavedShownAndSelected) {
   EXPECT_EQ(list_items(m().lb_user_word_ndx), std::vector<UnicodeString>{key_of(kFirstWord, 1)});
   EXPECT_EQ(m().lb_user_word->ItemIndex(), 0);
   EXPECT_EQ(m().PageControl2->ActivePage(), m().ts_user_list);
+  EXPECT_TRUE(m().b_word_edit->Enabled());  // the list holds a pair now
+  EXPECT_TRUE(m().b_word_del->Enabled());
   EXPECT_EQ(row_count(0), u"1");
   EXPECT_EQ(row_stamp(0), u"20240601120000");
   EXPECT_EQ(m().l_user_dic_name->Caption(), u"Travel (1 item)");
@@ -74,6 +77,15 @@ TEST_F(PairRegisterTest, ANewPairIsRegisteredSavedShownAndSelected) {
   EXPECT_EQ(count_of("du8_8rr"), 1);
   EXPECT_EQ(count_of("du61_8r"), 0);  // 犬 [いぬ] is a built-in word
   EXPECT_EQ(problems(), "");
+}
+
+TEST_F(PairRegisterTest, TheWordListTabComesToTheFrontWithTheNewLineSelected) {
+  add(kSobaka);
+  m().PageControl1->SetActivePage(m().ts_dic_list);
+  add({.russian = u"кошка", .rik = u"2", .japanese = u"猫", .reading = u"ねこ"});
+  EXPECT_EQ(m().PageControl1->ActivePage(), m().ts_word_list);
+  EXPECT_EQ(list_items(m().lb_user_word), (std::vector<UnicodeString>{u"собака / 犬 [いぬ]", u"кошка / 猫 [ねこ]"}));
+  EXPECT_EQ(m().lb_user_word->ItemIndex(), 1);
 }
 
 TEST_F(PairRegisterTest, WithTheUserDictionariesOnTheSearchFindsTheRegisteredWord) {
@@ -142,6 +154,20 @@ TEST_F(PairRegisterTest, ANewTranslationOfAWordWithTwoGetsNumberThree) {
   EXPECT_EQ(problems(), "");
 }
 
+// The word's note is typed on the maintenance page only: without it the entry is found by the rest,
+// with another one the pair gets an entry of its own.
+TEST_F(PairRegisterTest, TheWordsNoteIsKeptOrMakesAnEntryOfItsOwn) {
+  EditorPair no_note = builtin_stol(u"卓", u"たく");
+  no_note.note_ru = u"";
+  add(no_note);
+  EditorPair other_note = builtin_stol(u"机", u"つくえ");
+  other_note.note_ru = u"письменный";
+  add(other_note);
+  EXPECT_EQ(list_items(m().lb_user_word_ndx), (std::vector<UnicodeString>{key_of(stol_, 3), key_of(kFirstWord, 1)}));
+  EXPECT_EQ(count_of("du04_8r"), 2);  // the built-in note of стол and the note of the new entry
+  EXPECT_EQ(problems(), "");
+}
+
 TEST_F(PairRegisterTest, AnIdenticalBuiltInPairIsTakenSilentlyWithMessagesOff) {
   EXPECT_EQ(add_quietly(builtin_stol(u"机", u"つくえ")), PairRegistration::built_in);
   EXPECT_TRUE(dialogs_.ShownTexts().empty());
@@ -163,6 +189,34 @@ TEST_F(PairRegisterTest, AnIdenticalBuiltInPairIsTakenSilentlyWithMessagesOff) {
   dialogs_.Reset();
   add(builtin_stol(u"机", u"つくえ"));
   EXPECT_EQ(dialogs_.ShownTexts(), std::vector<UnicodeString>{u"There is the same data in this Dictionary."});
+  EXPECT_EQ(problems(), "");
+}
+
+TEST_F(PairRegisterTest, AFileThatCannotBeOpenedEndsTheRegistrationAndLeavesEverythingAsItWas) {
+  std::filesystem::remove(voice() + "du1_1rr.mp3");
+  const FolderBytes before = snapshot_folder(voice());
+  add(kSobaka);
+  EXPECT_EQ(dialogs_.ShownTexts(),
+            std::vector<UnicodeString>{u"next_user_id: File " + Utf8ToUnicode(voice()) + u"du1_1rr.mp3 cannot be opened."});
+  EXPECT_EQ(folder_difference(before, snapshot_folder(voice())), "");
+  EXPECT_EQ(m().lb_user_word->Count(), 0);
+  EXPECT_EQ(row_count(0), u"0");
+}
+
+// The import registers pair after pair with messages off inside its own change, and saves the word
+// list and the row once at its end.
+TEST_F(PairRegisterTest, RegistrationsWithMessagesOffJoinTheCallersChange) {
+  UserDicChange change(m(), u"s_dic_import");
+  EXPECT_EQ(add_quietly(kSobaka), PairRegistration::added);
+  EXPECT_EQ(add_quietly(kSobaka), PairRegistration::already_registered);  // the file's pair again
+  EXPECT_EQ(add_quietly({.russian = u"кот", .rik = u"1", .japanese = u"猫", .reading = u"ねこ"}),
+            PairRegistration::rejected);  // the import goes on with the next pair
+  EXPECT_EQ(add_quietly({.russian = u"кошка", .rik = u"2", .japanese = u"猫", .reading = u"ねこ"}),
+            PairRegistration::added);
+  EXPECT_TRUE(s_word_list_save(m()) && s_dic_row_upd(m()));
+  EXPECT_TRUE(change.commit());
+  EXPECT_TRUE(dialogs_.ShownTexts().empty());
+  EXPECT_EQ(row_count(0), u"2");
   EXPECT_EQ(problems(), "");
 }
 

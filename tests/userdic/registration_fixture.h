@@ -16,28 +16,16 @@
 
 #include "app/main_form.h"
 #include "platform/clock.h"
+#include "tests/support/editor_pair.h"
 #include "tests/support/test_files.h"
 #include "tests/support/udic_check.h"
 #include "tests/support/udic_fixture.h"
 #include "tests/support/ui_windows.h"
+#include "tests/userdic/userdic_fixture.h"
 #include "tools/dictbuild/fixture.h"
 #include "userdic/dic_list.h"
 #include "userdic/dic_page.h"
 #include "userdic/word_list.h"
-
-// The editor's fields of one pair. Stresses are the edits' texts; "-----" and "----" choose no part
-// of speech and no subject field.
-struct EditorPair {
-  UnicodeString russian;
-  UnicodeString rik = u"0";
-  UnicodeString rik2 = u"0";
-  UnicodeString japanese;
-  UnicodeString reading;
-  UnicodeString pos = u"-----";
-  UnicodeString field = u"----";
-  UnicodeString note_ru{};
-  UnicodeString note_jp{};
-};
 
 class RegistrationTest : public UiWindowsTest {
  protected:
@@ -60,10 +48,7 @@ class RegistrationTest : public UiWindowsTest {
     u.add_dictionary(2, u"Work");
     u.write(fx_->voice_dir());
     fx_->open(m());
-    m().dir_uwl = fx_->voice_dir();
-    m().path_dc_0 = Utf8ToUnicode(fx_->voice_dir() + "dc_0rrr.mp3");
-    m().path_dc_1 = Utf8ToUnicode(fx_->voice_dir() + "dc_1rrr.mp3");
-    m().user_name = u"Ivan";
+    point_at_lists(m(), fx_->voice_dir());
     PinClock({.year = 2024, .month = 5, .day = 6, .hour = 7, .minute = 8, .second = 9});
     s_dic_list_load(m());
     select_dictionary(0);
@@ -80,17 +65,7 @@ class RegistrationTest : public UiWindowsTest {
   }
 
   // Fills the pair editor.
-  void type(const EditorPair& p) {
-    m().e_new_word_ru->SetText(p.russian);
-    m().e_rik->SetText(p.rik);
-    m().e_rik2->SetText(p.rik2);
-    m().cb_hin->SetText(p.pos);
-    m().cb_cate->SetText(p.field);
-    m().e_new_word_jp->SetText(p.japanese);
-    m().e_new_word_yomi->SetText(p.reading);
-    m().Memo4->SetText(p.note_ru);
-    m().Memo5->SetText(p.note_jp);
-  }
+  void type(const EditorPair& p) { type_pair(m(), p); }
 
   std::string voice() const { return fx_->voice_dir(); }
   std::string user_file(const std::string& stored) const { return read_file(voice() + stored + ".mp3"); }

@@ -13,7 +13,7 @@
 #include "store/write_points.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "userdic_fixture.h"
+#include "tests/userdic/userdic_fixture.h"
 
 namespace {
 

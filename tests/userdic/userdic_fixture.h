@@ -21,6 +21,15 @@
 #include "userdic/dic_row.h"
 #include "userdic/word_list.h"
 
+// The paths of an installation's dictionary lists and word lists, as start-up sets them, and a user
+// name, so that no question about it comes.
+inline void point_at_lists(TfMain& w, const std::string& voice) {
+  w.dir_uwl = voice;
+  w.path_dc_0 = Utf8ToUnicode(voice + "dc_0rrr.mp3");
+  w.path_dc_1 = Utf8ToUnicode(voice + "dc_1rrr.mp3");
+  w.user_name = u"Ivan";
+}
+
 class UserDicTest : public UiWindowsTest {
  protected:
   void SetUp() override {
@@ -37,11 +46,8 @@ class UserDicTest : public UiWindowsTest {
   // The paths of the installation, as start-up sets them.
   void point_at_installation(TfMain& w) {
     w.install_dir = dir_.path() + "/";
-    w.dir_uwl = voice();
-    w.path_dc_0 = Utf8ToUnicode(voice() + "dc_0rrr.mp3");
-    w.path_dc_1 = Utf8ToUnicode(voice() + "dc_1rrr.mp3");
+    point_at_lists(w, voice());
     build_user_paths(w);
-    w.user_name = u"Ivan";
   }
 
   std::string voice() const { return dir_.path() + "/voice/"; }
@@ -66,10 +72,7 @@ class BuiltUserDicTest : public UiWindowsTest {
   void install() {
     fx_ = std::make_unique<dictbuild::FixtureInstallation>(d_);
     fx_->open(m());
-    m().dir_uwl = voice();
-    m().path_dc_0 = Utf8ToUnicode(voice() + "dc_0rrr.mp3");
-    m().path_dc_1 = Utf8ToUnicode(voice() + "dc_1rrr.mp3");
-    m().user_name = u"Ivan";
+    point_at_lists(m(), voice());
     PinClock({.year = 2024, .month = 4, .day = 3, .hour = 9, .minute = 5, .second = 7});
   }
 
