@@ -11,18 +11,13 @@
 #include <vector>
 
 #include "app/messages.h"
-#include "store/be_fields.h"
-#include "store/index_table.h"
 #include "store/word_key_lookup.h"
 #include "store/write_points.h"
-#include "tests/support/temp_dir.h"
 #include "tests/userdic/userdic_fixture.h"
+#include "userdic/pair_records.h"
 
 namespace {
 
-using dictbuild::JpHeadword;
-using dictbuild::RuHeadword;
-using dictbuild::Translation;
 using udic_fixture::PairSpec;
 using udic_fixture::UserDictionaries;
 
@@ -36,15 +31,12 @@ class PairDeleteTest : public BuiltUserDicTest {
  protected:
   void SetUp() override {
     BuiltUserDicTest::SetUp();
-    stol_ = d_.add(RuHeadword{.text = u"сто'л", .pos = 1});
-    tsukue_ = d_.add(JpHeadword{.written = u"机", .reading = u"つくえ"});
-    inu_ = d_.add(JpHeadword{.written = u"犬", .reading = u"いぬ"});
-    d_.add(Translation{.ru = stol_, .jp = tsukue_, .text = u"机", .note = u"家具"});
+    add_table_words();
     install();
     // Read from the built-in files only (no user file may be open before the user files are written).
     stol_text_ = f_key_find(m(), u"стол", 8, 0, 0);
-    builtin_pair_at_ = f_ndx_bsearch(m(), stol_, 1, m().fp_main[mf::d03_1], 4, 1, 4, 9, 0);
-    furniture_ = be_read_at(m().fp_main[mf::d03_0], builtin_pair_at_ + 9, 4);
+    builtin_pair_at_ = builtin_pair_address();
+    furniture_ = builtin_pair_note();
     ASSERT_GT(stol_text_, 0);
     ASSERT_GT(furniture_, 0);
   }
@@ -103,14 +95,9 @@ class PairDeleteTest : public BuiltUserDicTest {
   }
 
   // What the writer writes for the listings left.
-  std::string expected(const std::vector<bool>& present) {
-    TempDir dir;
-    std::filesystem::create_directories(dir.path() + "/voice");
-    model(present).write(dir.path() + "/voice/");
-    return udic_check::describe_user_dictionaries(dir.path() + "/voice/");
-  }
+  std::string expected(const std::vector<bool>& present) { return described(model(present)); }
 
-  int32_t stol_ = 0, tsukue_ = 0, inu_ = 0, stol_text_ = 0, builtin_pair_at_ = 0, furniture_ = 0;
+  int32_t stol_text_ = 0, builtin_pair_at_ = 0, furniture_ = 0;
   std::vector<Listing> listings_;
 };
 

@@ -9,20 +9,15 @@
 
 #include "app/messages.h"
 #include "store/be_fields.h"
-#include "store/index_table.h"
-#include "store/word_key_lookup.h"
+#include "store/file_catalogue.h"
 #include "store/write_points.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/main_window_fixture.h"
-#include "tests/support/temp_dir.h"
-#include "userdic/pair_records.h"
 #include "tests/userdic/userdic_fixture.h"
+#include "userdic/pair_records.h"
 
 namespace {
 
-using dictbuild::JpHeadword;
-using dictbuild::RuHeadword;
-using dictbuild::Translation;
 using udic_fixture::PairSpec;
 using udic_fixture::UserDictionaries;
 
@@ -43,14 +38,10 @@ class PairOverwriteTest : public BuiltUserDicTest {
  protected:
   void SetUp() override {
     BuiltUserDicTest::SetUp();
-    stol_ = d_.add(RuHeadword{.text = u"сто'л", .pos = 1});
-    tsukue_ = d_.add(JpHeadword{.written = u"机", .reading = u"つくえ"});
-    inu_ = d_.add(JpHeadword{.written = u"犬", .reading = u"いぬ"});
-    d_.add(Translation{.ru = stol_, .jp = tsukue_, .text = u"机", .note = u"家具"});
+    add_table_words();
     install();
     m().disp_mode = 0;
-    const int32_t at = f_ndx_bsearch(m(), stol_, 1, m().fp_main[mf::d03_1], 4, 1, 4, 9, 0);
-    furniture_ = be_read_at(m().fp_main[mf::d03_0], at + 9, 4);
+    furniture_ = builtin_pair_note();
     write_user_dictionaries(model());
   }
 
@@ -82,13 +73,6 @@ class PairOverwriteTest : public BuiltUserDicTest {
     return u;
   }
 
-  std::string described(const UserDictionaries& u) {
-    TempDir dir;
-    std::filesystem::create_directories(dir.path() + "/voice");
-    u.write(dir.path() + "/voice/");
-    return udic_check::describe_user_dictionaries(dir.path() + "/voice/");
-  }
-
   // Opens listing x in the editor as "編集" does.
   void open(size_t x) {
     const Listing& l = model_listing(x);
@@ -105,7 +89,7 @@ class PairOverwriteTest : public BuiltUserDicTest {
   void save() { m().b_word_save->Click(); }
   UnicodeString last_message() { return dialogs_.ShownTexts().empty() ? UnicodeString() : dialogs_.ShownTexts().back(); }
 
-  int32_t stol_ = 0, tsukue_ = 0, inu_ = 0, furniture_ = 0, tori_ = 0, tsubasa_ = 0, old_ = 0;
+  int32_t furniture_ = 0, tori_ = 0, tsubasa_ = 0, old_ = 0;
   std::vector<Listing> listings_;
 };
 

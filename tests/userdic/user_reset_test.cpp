@@ -9,10 +9,8 @@
 #include "app/messages.h"
 #include "app/small_windows.h"
 #include "store/file_catalogue.h"
-#include "store/user_journal.h"
 #include "store/write_points.h"
 #include "tests/support/main_window_fixture.h"
-#include "tests/support/temp_dir.h"
 #include "tests/userdic/userdic_fixture.h"
 
 namespace {
@@ -54,13 +52,6 @@ class UserResetTest : public BuiltUserDicTest {
       u.add_pair(3, {.i_mid = sova, .i_mid_jp = tori, .translation = u"鳥", .row = u"сова / 鳥 [とり]"});
     }
     return u;
-  }
-
-  std::string described(const UserDictionaries& u) {
-    TempDir dir;
-    std::filesystem::create_directories(dir.path() + "/voice");
-    u.write(dir.path() + "/voice/");
-    return udic_check::describe_user_dictionaries(dir.path() + "/voice/");
   }
 
   void delete_row(int row) {

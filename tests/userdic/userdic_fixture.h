@@ -4,13 +4,16 @@
 // empty, no dictionaries), with the paths that start-up builds and a user name set.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "platform/clock.h"
+#include "store/be_fields.h"
 #include "store/file_slots.h"
+#include "store/index_table.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/udic_check.h"
 #include "tests/support/udic_fixture.h"
@@ -104,9 +107,32 @@ class BuiltUserDicTest : public UiWindowsTest {
     return line;
   }
 
+  // Adds to the built-in dictionary the masculine noun стол translated 机 [つくえ] with the note
+  // 家具, and the Japanese word 犬 [いぬ]; before install().
+  void add_table_words() {
+    stol_ = d_.add(dictbuild::RuHeadword{.text = u"сто'л", .pos = 1});
+    tsukue_ = d_.add(dictbuild::JpHeadword{.written = u"机", .reading = u"つくえ"});
+    inu_ = d_.add(dictbuild::JpHeadword{.written = u"犬", .reading = u"いぬ"});
+    d_.add(dictbuild::Translation{.ru = stol_, .jp = tsukue_, .text = u"机", .note = u"家具"});
+  }
+
+  // Where the built-in pair of стол lies in d03_0, and its note; after install(). Read from the
+  // built-in files alone (no user file may be open before the user files are written).
+  int32_t builtin_pair_address() { return f_ndx_bsearch(m(), stol_, 1, m().fp_main[mf::d03_1], 4, 1, 4, 9, 0); }
+  int32_t builtin_pair_note() { return be_read_at(m().fp_main[mf::d03_0], builtin_pair_address() + 9, 4); }
+
+  // What the tests' writer writes for u, as describe_user_dictionaries tells it.
+  static std::string described(const udic_fixture::UserDictionaries& u) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/voice");
+    u.write(dir.path() + "/voice/");
+    return udic_check::describe_user_dictionaries(dir.path() + "/voice/");
+  }
+
   std::string voice() const { return fx_->voice_dir(); }
   std::string problems() const { return udic_check::join(udic_check::check_user_dictionaries(voice())); }
 
+  int32_t stol_ = 0, tsukue_ = 0, inu_ = 0;  // from add_table_words
   dictbuild::Dictionary d_;
   std::unique_ptr<dictbuild::FixtureInstallation> fx_;
 };
