@@ -224,8 +224,9 @@ bool remove_pair_entries(TfMain& m, const PairKey& key) {
   const PairRecord pair = find_pair(m, key);
   drop_pair_record(m, key, pair);
   if (!user_transaction_ok()) return false;
-  f_ndx_del3(m, key.i_mid, key.s_r2j) && f_ndx_del3(m, key.i_mid, 0) && s_file_reset(m, path(m, uf::du04_1));
-  if (!user_transaction_ok()) return false;
+  const bool notes = f_ndx_del3(m, key.i_mid, key.s_r2j) && f_ndx_del3(m, key.i_mid, 0) &&
+                     s_file_reset(m, path(m, uf::du04_1));
+  if (!notes) return false;
   drop_russian_entry(m, key, dic);
   if (!user_transaction_ok() || !s_file_reset(m, path(m, uf::du8_1))) return false;
   if (pair.found) drop_japanese_side(m, key, pair.i_mid_jp);
