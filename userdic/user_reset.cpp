@@ -92,7 +92,9 @@ bool delete_all_pairs(TfMain& m) {
     m.lb_user_word->SetItemIndex(rows.Count() > 0 ? 0 : -1);
     if (!remove_pair_entries(m, key)) return false;
   }
-  for (PairKey left; listed_pair_of_dictionary(m, left);) {
+  // A pair that comes back after its deletion stands in a damaged table, which no deletion reaches.
+  for (PairKey left, last{-1, -1}; listed_pair_of_dictionary(m, left); last = left) {
+    if (left.i_mid == last.i_mid && left.s_r2j == last.s_r2j) break;
     if (!remove_pair_entries(m, left)) return false;
   }
   return true;
