@@ -10,7 +10,6 @@
 #include "store/data_file.h"
 #include "store/file_slots.h"
 #include "store/index_table.h"
-#include "store/records.h"
 #include "store/user_journal.h"
 #include "store/word_key_lookup.h"
 #include "userdic/dic_page.h"

@@ -10,7 +10,6 @@
 #include "store/counted_records.h"
 #include "store/data_file.h"
 #include "store/field_codes.h"
-#include "store/file_slots.h"
 #include "store/index_table.h"
 #include "store/records.h"
 #include "store/user_journal.h"
