@@ -32,26 +32,6 @@ constexpr int kPairUseWidth = 7;    // du03_9: dic 2, i_mid 4, s_r2j 1
 constexpr int kMaxTranslationNumber = 255;
 constexpr int32_t kUnknownNote = -1;  // a note whose text is not stored yet
 
-// ---- pair records ----------------------------------------------------------------------------
-
-PairRecord pair_record_at(DataHandle data, int32_t address) {
-  PairRecord r;
-  r.address = address;
-  uint8_t head[14] = {};
-  if (!store_seek(data, address)) return r;
-  store_read(data, head, sizeof head);
-  r.s_r2j = head[4];
-  r.i_mid_jp = be_get(head + 5, 4);
-  r.i_dsc = be_get(head + 9, 4);
-  // The field numbers, then the key's length.
-  std::vector<uint8_t> fields(static_cast<size_t>(head[13]) + 1, 0);
-  store_read(data, fields.data(), fields.size());
-  r.field = head[13] > 0 ? fields[0] : 0;
-  r.key.assign(2 * static_cast<size_t>(fields.back()), '\0');
-  store_read(data, r.key.data(), r.key.size());
-  return r;
-}
-
 // ---- the pair being registered ---------------------------------------------------------------
 
 // What the pair needs, as far as it is stored already (0: not stored; a note kUnknownNote).
@@ -71,12 +51,6 @@ int32_t stored_note(TfMain& m, const UnicodeString& text) {
   if (text.empty()) return 0;
   const int32_t id = f_mid_find(m, text);
   return id > 0 ? id : kUnknownNote;
-}
-
-std::string translation_key(TfMain& m, const UnicodeString& shown) {
-  std::vector<uint8_t> bytes(2 * shown.size() + 1);
-  const int length = key_encode_shift(m, shown, bytes.data());
-  return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(length));
 }
 
 // ---- the duplicate scan ----------------------------------------------------------------------
@@ -386,7 +360,7 @@ std::vector<PairRecord> pair_records_of(TfMain& m, int32_t i_mid) {
   const KeyRun run = f_ndx_run(m, index, 0, i_mid, 4, kPairIndexWidth);
   std::vector<PairRecord> records;
   for (int64_t k = 0; k < run.count; ++k) {
-    records.push_back(pair_record_at(data, be_read_at(index, run.start + k * kPairIndexWidth + 5, 4)));
+    records.push_back(read_pair_record(m, data, be_read_at(index, run.start + k * kPairIndexWidth + 5, 4)));
   }
   return records;
 }

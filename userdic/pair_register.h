@@ -16,17 +16,9 @@
 #include <string>
 #include <vector>
 
-class TfMain;
+#include "userdic/pair_records.h"
 
-// A pair record as read back.
-struct PairRecord {
-  int32_t address = 0;
-  uint8_t s_r2j = 0;
-  int32_t i_mid_jp = 0;
-  int32_t i_dsc = 0;
-  uint8_t field = 0;  // the first subject field, 0 none
-  std::string key;    // two bytes per code
-};
+class TfMain;
 
 // The tail of a pair record after i_mid and s_r2j: i_mid_jp, i_dsc, the byte 0 without a field or 1
 // and the field, the key's length in codes (1 byte) and the key. The key holds at most 255 codes.

@@ -80,7 +80,7 @@ TEST_F(EntryIndexTest, TheFirstUserWordGetsTheFirstIdAndItsRecordAndIndexes) {
   EXPECT_EQ(records("du1_2rr", 12), std::vector<std::string>{words[0].substr(4, 4) + words[0].substr(0, 4) +
                                                              std::string("\0\0\0\x04", 4)});
   EXPECT_TRUE(handles_on_builtin());
-  EXPECT_EQ(problems(), "");
+  EXPECT_EQ(step_problems(), "");
 }
 
 TEST_F(EntryIndexTest, ARepeatedWordIsFoundAndWritesNothing) {
@@ -95,7 +95,7 @@ TEST_F(EntryIndexTest, ARepeatedWordIsFoundAndWritesNothing) {
   EXPECT_EQ(f_ud_i_mid(m(), u"собака", 2, 0, 77, true), id + 3);
   m().cb_hin->SetText(u"女性名詞");
   EXPECT_EQ(f_ud_i_mid(m(), u"собака", 2, 0, 0, true), id + 4);
-  EXPECT_EQ(problems(), "");
+  EXPECT_EQ(step_problems(), "");
 }
 
 TEST_F(EntryIndexTest, ABuiltInWordAndPhraseAreUsedWhenEverythingMatches) {
@@ -132,7 +132,7 @@ TEST_F(EntryIndexTest, AHyphenatedWordStaysWholeWhenStoredAndIsSplitWhenNot) {
   EXPECT_EQ(field(headers[0], 5, 1), 1);   // the parts of one hyphenated word
   EXPECT_EQ(field(headers[0], 15, 1), 2);  // two words
   EXPECT_EQ(i_mid2tan1(m(), parts, 8), u"северо-запад");
-  EXPECT_EQ(problems(), "");
+  EXPECT_EQ(step_problems(), "");
 }
 
 TEST_F(EntryIndexTest, APhraseSplitsOffItsCommaAndEachWordTakesTheStressAtItsPlace) {
@@ -160,7 +160,7 @@ TEST_F(EntryIndexTest, APhraseSplitsOffItsCommaAndEachWordTakesTheStressAtItsPla
   EXPECT_EQ(f_ud_i_mid(m(), u"Да, конечно", 2, 8, 0, true), id);
   EXPECT_EQ(folder_difference(before, snapshot_folder(voice())), "");
   EXPECT_EQ(f_ud_i_mid(m(), u"да, конечно", 2, 8, 0, true), id + 1);  // other capitals
-  EXPECT_EQ(problems(), "");
+  EXPECT_EQ(step_problems(), "");
 }
 
 TEST_F(EntryIndexTest, APhraseKeepsNoPartOfSpeechAndSaysSo) {
@@ -228,7 +228,7 @@ TEST_F(EntryIndexTest, AJapaneseWordIsFoundOrMadeWithItsThreeIndexes) {
   const FolderBytes before = snapshot_folder(voice());
   EXPECT_EQ(f_ud_i_mid_jp(m(), tsukue, taku), id);
   EXPECT_EQ(folder_difference(before, snapshot_folder(voice())), "");
-  EXPECT_EQ(problems(), "");
+  EXPECT_EQ(step_problems(), "");
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ class RegistrationTest : public UiWindowsTest {
   std::string user_file(const std::string& stored) const { return read_file(voice() + stored + ".mp3"); }
   // The checker's findings over the installation, one a line ("" when consistent).
   std::string problems() const { return udic_check::join(udic_check::check_user_dictionaries(voice())); }
+  // The same for a state between the steps of a registration (an entry no pair uses yet).
+  std::string step_problems() const { return udic_check::join(udic_check::check_user_dictionaries(voice(), false)); }
 
   dictbuild::Dictionary d_;
   int32_t stol_ = 0, dobryi_den_ = 0, kto_nibud_ = 0, tsukue_ = 0;
