@@ -94,8 +94,8 @@ class PartWriter {
   int64_t position() const { return store_tell(f_); }
   void seek(int64_t at) { store_seek(f_, at); }
 
-  void fields(const Fields& spec) {
-    for (const FieldSpec& s : spec) {
+  void fields(const Fields& layout) {
+    for (const FieldSpec& s : layout) {
       out_ += s.label;
       if (s.form == Form::dec_hex) {
         out_ += f_read_nhex(m_, s.width, f_);
@@ -170,9 +170,9 @@ class PartWriter {
     out_ += t.before_text + decoded(codes, static_cast<int>(length), t.code_set);
   }
 
-  void fixed(const Fields& spec) {
+  void fixed(const Fields& layout) {
     address();
-    fields(spec);
+    fields(layout);
   }
 
  private:

@@ -157,13 +157,13 @@ class Spread {
     if (p.i_dsc != 0) note(p.i_dsc, ru, dic);
     int32_t word_note = p.word_note;
     if (const auto* w = by_id(words_, p.i_mid)) {
-      word_note = w->spec.note;
+      word_note = w->given.note;
       used_words_.insert(w->id);
       word_uses_.add(ru + dic, dic + ru);
       russian_text(w->text_id, ru, 0, dic);
     }
     if (const auto* ph = by_id(phrases_, p.i_mid)) {
-      word_note = ph->spec.note;
+      word_note = ph->given.note;
       used_phrases_.insert(ph->id);
       phrase_uses_.add(ru + dic, dic + ru);
       for (size_t k = 0; k < ph->text_ids.size(); ++k) {
@@ -265,7 +265,7 @@ class Spread {
     std::vector<Bytes> ids, by_text;
     for (const auto& w : words_) {
       if (used_words_.count(w.id) == 0) continue;
-      const WordSpec& s = w.spec;
+      const WordSpec& s = w.given;
       const uint32_t at = records.add(id4(w.id) + id4(w.text_id) + be(s.pos, 1) + be(0, 4) + be(s.rik, 1) +
                                       be(s.rik2, 1) + id4(capital_mask(s.text)) + be(0, 2) + Bytes(16, '\0') +
                                       id4(s.note) + Bytes(8, '\0'));
@@ -281,10 +281,10 @@ class Spread {
     for (const auto& ph : phrases_) {
       if (used_phrases_.count(ph.id) == 0) continue;
       const auto n = static_cast<uint32_t>(ph.text_ids.size());
-      const uint32_t at = heads.add(id4(ph.id) + be(0, 3) + be(0, 4) + id4(ph.spec.note) + be(n, 1) + Bytes(8, '\0'));
+      const uint32_t at = heads.add(id4(ph.id) + be(0, 3) + be(0, 4) + id4(ph.given.note) + be(n, 1) + Bytes(8, '\0'));
       head_ids.push_back(id4(ph.id) + be(at, 4));
       for (uint32_t k = 0; k < n; ++k) {
-        const WordSpec& s = ph.spec.words[k];
+        const WordSpec& s = ph.given.words[k];
         const int32_t text = ph.text_ids[k];
         const uint32_t part = parts.add(id4(ph.id) + be(k + 1, 1) + id4(text) + be(0, 4) + id4(capital_mask(s.text)) +
                                         be(0, 2) + be(s.rik, 1) + be(s.rik2, 1));

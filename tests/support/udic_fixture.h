@@ -89,12 +89,12 @@ class UserDictionaries {
   struct Word {
     int32_t id;
     int32_t text_id;
-    WordSpec spec;
+    WordSpec given;
   };
   struct Phrase {
     int32_t id;
     std::vector<int32_t> text_ids;
-    PhraseSpec spec;
+    PhraseSpec given;
   };
   struct Dictionary {
     int32_t number;
