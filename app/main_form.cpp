@@ -115,6 +115,7 @@ void TfMain::bind_events() {
   rbUserDic1->OnClick = click(&TfMain::rbUserDic1Click);
   b_dic_add->OnClick = click(&TfMain::b_dic_addClick);
   b_dic_edit->OnClick = click(&TfMain::b_dic_editClick);
+  b_dic_del->OnClick = click(&TfMain::b_dic_delClick);
   lb_dic_name->OnClick = click(&TfMain::lb_dic_nameClick);
   lb_dic_name->OnDblClick = click(&TfMain::lb_dic_nameDblClick);
   PageControl1->OnChange = click(&TfMain::PageControl1Change);
@@ -122,8 +123,16 @@ void TfMain::bind_events() {
   b_dic_sort_j->OnClick = click(&TfMain::b_dic_sort_jClick);
   b_word_add->OnClick = click(&TfMain::b_word_addClick);
   b_word_edit->OnClick = click(&TfMain::b_word_editClick);
+  b_word_del->OnClick = click(&TfMain::b_word_delClick);
   lb_user_word->OnDblClick = click(&TfMain::lb_user_wordDblClick);
   b_word_cancel->OnClick = click(&TfMain::b_word_cancelClick);
+  b_ud_reset->OnClick = click(&TfMain::b_ud_resetClick);
+  b_word_reg->OnClick = click(&TfMain::b_word_regClick);
+  b_word_save->OnClick = click(&TfMain::b_word_saveClick);
+
+  // Export and import of user dictionaries.
+  b_dic_export->OnClick = click(&TfMain::b_dic_exportClick);
+  b_dic_import->OnClick = click(&TfMain::b_dic_importClick);
 
   // Message and maintenance pages.
   b_cancel->OnClick = click(&TfMain::b_cancelClick);

@@ -434,6 +434,8 @@ class TfMain : public TForm,
   void UserDic1Click(TObject* Sender);
   void b_dic_addClick(TObject* Sender);
   void b_dic_editClick(TObject* Sender);
+  void b_dic_delClick(TObject* Sender);
+  void b_ud_resetClick(TObject* Sender);
   void lb_dic_nameClick(TObject* Sender);
   void lb_dic_nameDblClick(TObject* Sender);
   void PageControl1Change(TObject* Sender);
@@ -442,7 +444,10 @@ class TfMain : public TForm,
   void b_word_addClick(TObject* Sender);
   void b_word_editClick(TObject* Sender);
   void lb_user_wordDblClick(TObject* Sender);
+  void b_word_delClick(TObject* Sender);
+  void b_word_saveClick(TObject* Sender);
   void b_word_cancelClick(TObject* Sender);
+  void b_word_regClick(TObject* Sender);
   void b_mnt_user_word_chkClick(TObject* Sender);
 
   // Detail view: result, translation and phrase rows, partner, related-word and full-detail buttons.
@@ -486,6 +491,10 @@ class TfMain : public TForm,
   void lbDBClick(TObject* Sender);
   void b_clear_memo2Click(TObject* Sender);
   void lb_dic_numClick(TObject* Sender);
+
+  // Export and import of user dictionaries.
+  void b_dic_exportClick(TObject* Sender);
+  void b_dic_importClick(TObject* Sender);
 
   // Tutor entries.
   void b_tutorClick(TObject* Sender);

@@ -37,8 +37,8 @@ Tf_export::Tf_export(TComponent* Owner) : TForm(Owner, u"f_export") {
   Panel1->SetBevelOuter(TBevelCut::bvLowered);
   b_rtf_ru = place<TButton>(this, Panel1, u"b_rtf_ru", 4, 2, 200, 24, u"ロシア語順RTFファイル出力");
   l_rtf_r_ru = place<TLabel>(this, Panel1, u"l_rtf_r_ru", 4, 32, 60, 16, u"ロシア語");
-  cb_r_hin = check(this, Panel1, u"cb_r_hin", 66, 30, 80, u"+ 品詞", true);
-  cb_r_dsc_ru = check(this, Panel1, u"cb_r_dsc_ru", 150, 30, 100, u"+ ロシア語解説", false);
+  cb_r_hin = check(this, Panel1, u"cb_r_hin", 66, 30, 120, u"+ 品詞", true);
+  cb_r_dsc_ru = check(this, Panel1, u"cb_r_dsc_ru", 190, 30, 100, u"+ ロシア語解説", false);
   cb_r_dsc_ru->SetVisible(false);
   l_rtf_r_jp = place<TLabel>(this, Panel1, u"l_rtf_r_jp", 4, 52, 70, 16, u"+ 日本語訳");
   cb_r_furi = check(this, Panel1, u"cb_r_furi", 76, 50, 100, u"+ [ふりがな]", true);
@@ -62,9 +62,9 @@ Tf_export::Tf_export(TComponent* Owner) : TForm(Owner, u"f_export") {
   Panel3->SetBevelOuter(TBevelCut::bvLowered);
   l_rtf_op = place<TLabel>(this, Panel3, u"l_rtf_op", 4, 2, 250, 16, u"< RTFファイル出力オプション >");
   cb_sort = check(this, Panel3, u"cb_sort", 4, 20, 200, u"見出し語で並べ替えて出力", true);
-  cb_dbl = check(this, Panel3, u"cb_dbl", 4, 38, 200, u"見出し語の重複表示", false);
-  cb_kei = check(this, Panel3, u"cb_kei", 4, 56, 120, u"罫線表示", false);
-  rgRik = radio_group(this, Panel3, u"rgRik", 150, 34, 156, u"力点表示", u"Symbol", u"Color");
+  cb_dbl = check(this, Panel3, u"cb_dbl", 4, 38, 158, u"見出し語の重複表示", false);
+  cb_kei = check(this, Panel3, u"cb_kei", 4, 56, 158, u"罫線表示", false);
+  rgRik = radio_group(this, Panel3, u"rgRik", 166, 30, 140, u"力点表示", u"Symbol", u"Color");
 
   Panel4 = place<TPanel>(this, this, u"Panel4", 4, 240, 315, 72);
   b_list = place<TButton>(this, Panel4, u"b_list", 4, 4, 150, 24, u"単語リスト出力");
@@ -73,6 +73,16 @@ Tf_export::Tf_export(TComponent* Owner) : TForm(Owner, u"f_export") {
 
   b_file = place<TButton>(this, this, u"b_file", 4, 318, 200, 26, u"インポート用ファイル出力");
   b_close = place<TButton>(this, this, u"b_close", 230, 340, 89, 26, u"終了");
+
+  auto click = [this](void (Tf_export::*handler)(TObject*)) {
+    return [this, handler](TObject* sender) { (this->*handler)(sender); };
+  };
+  OnActivate = click(&Tf_export::FormActivate);
+  b_rtf_ru->OnClick = click(&Tf_export::b_rtf_ruClick);
+  b_rtf_jp->OnClick = click(&Tf_export::b_rtf_jpClick);
+  b_list->OnClick = click(&Tf_export::b_listClick);
+  b_file->OnClick = click(&Tf_export::b_fileClick);
+  b_close->OnClick = click(&Tf_export::b_closeClick);
 }
 
 Tf_export::~Tf_export() { DestroyComponents(); }

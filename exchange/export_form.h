@@ -40,6 +40,20 @@ class Tf_export : public TForm {
   TCheckBox* cb_sort_lang = nullptr;
   TButton* b_file = nullptr;
   TButton* b_close = nullptr;
+
+  // The exports run as routines of the main window, which read this window's options; the window
+  // stays open after each, so several exports can be made in one showing.
+  void b_rtf_ruClick(TObject* Sender);
+  void b_rtf_jpClick(TObject* Sender);
+  void b_listClick(TObject* Sender);
+  void b_fileClick(TObject* Sender);
+  void b_closeClick(TObject* Sender);
+  // Sets the captions in the interface language of the main window.
+  void FormActivate(TObject* Sender);
 };
+
+// Sets the captions of the export dialog in Japanese for mode 1, in English otherwise; the items
+// of the two radio groups stay in English.
+void ex_caption(Tf_export* form, int mode);
 
 extern Tf_export* f_export;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/strings.h"
@@ -178,3 +179,8 @@ class TStringList : public TStrings {
  public:
   TStringList() = default;
 };
+
+// Writes `bytes` as the whole file at path: into a temporary file beside it, which replaces the old
+// file only when every byte was written and synced. Raises EFOpenError when the file cannot be
+// created or written; the previous file is then left as it was.
+void SaveBytesToFile(const std::string& path, std::string_view bytes);

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/forms.h"
@@ -598,6 +601,17 @@ void TControl::SendToBack() {
 
 void TControl::Repaint() {
   if (!widget_) return;
+  // A window shown by a handler that works on without returning (the progress window) is not
+  // on the screen until the window system has answered its showing: that answer is taken first,
+  // handling nothing else (no input, no timers), for a moment at most.
+  QWindow* window = widget_->window()->windowHandle();
+  if (widget_->isVisible() && window != nullptr && !window->isExposed()) {
+    QElapsedTimer waited;
+    waited.start();
+    constexpr auto kOnlyTheWindowSystem =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+    while (!window->isExposed() && waited.elapsed() < 200) QCoreApplication::processEvents(kOnlyTheWindowSystem, 10);
+  }
   widget_->repaint();
 }
 

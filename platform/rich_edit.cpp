@@ -1,7 +1,6 @@
 // The rich edit: a memo that shows rich-text documents with their look, and writes them.
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -72,11 +71,7 @@ void TRichEdit::SaveToFile(const std::string& path) const {
   std::vector<UnicodeString> lines;
   const TStrings& own = const_cast<TRichEdit*>(this)->Lines();
   for (int i = 0; i < own.Count(); ++i) lines.push_back(own.Strings(i));
-  std::string rtf = LinesToRtf(lines);
-  QSaveFile file(PathToQ(path));
-  if (!file.open(QIODevice::WriteOnly)) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
-  file.write(rtf.data(), static_cast<qint64>(rtf.size()));
-  if (!file.commit()) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
+  SaveBytesToFile(path, LinesToRtf(lines));
 }
 
 TFont TRichEdit::SelAttributes() const {

@@ -1,6 +1,11 @@
 // Loading and saving string lists as text files in the encodings the program asks for.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include "platform/classes.h"
@@ -129,9 +134,51 @@ TEncoding TStrings::LoadFromFileAsWritten(const std::string& path, const std::st
 }
 
 void TStrings::SaveToFile(const std::string& path, const TEncoding& encoding) const {
-  const std::string bytes = SaveToBytes(encoding);
-  QSaveFile file(q_path(path));
-  if (!file.open(QIODevice::WriteOnly)) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  if (!file.commit()) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
+  SaveBytesToFile(path, SaveToBytes(encoding));
+}
+
+namespace {
+
+// Writes every byte to fd, taking each write's count as it comes; false at the first write that
+// fails (a full disk, a file-size limit).
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// The mode a new file gets: the old file's, else what the user's mask leaves of rw-rw-rw-.
+mode_t new_file_mode(const std::string& path) {
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+void SaveBytesToFile(const std::string& path, std::string_view bytes) {
+  // The bytes go to a temporary file beside the old one, which is synced and renamed over it only
+  // when every write has succeeded: a failure at any point leaves the old file as it was.
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
+  const bool written = ::fchmod(fd, new_file_mode(path)) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    throw EFOpenError(u"Cannot create file \"" + Utf8ToUnicode(path) + u"\"");
+  }
+  // The rename itself is made durable with the folder.
+  const std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/') + 1);
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
 }

@@ -66,6 +66,13 @@ int s_fp_chg(TfMain& m, const std::string& path) {
   return 0;
 }
 
+int user_slot_of_path(TfMain& m, const std::string& path) {
+  for (int slot = 0; slot < uf::kCount; ++slot) {
+    if (!path.empty() && m.path_user[slot] == path) return slot;
+  }
+  return -1;
+}
+
 bool has_user_twin_path(TfMain& m, int main_slot) {
   const int twin = main_file_entry(main_slot).user_twin;
   return twin >= 0 && !m.path_user[twin].empty() && !m.path_main[main_slot].empty();

@@ -22,6 +22,9 @@ class TfMain;
 // Returns 0.
 int s_fp_chg(TfMain& m, const std::string& path);
 
+// The uf:: slot of the user file at path, or -1.
+int user_slot_of_path(TfMain& m, const std::string& path);
+
 // True when the slot has a user twin and both its paths are known, so it can be switched and back.
 bool has_user_twin_path(TfMain& m, int main_slot);
 

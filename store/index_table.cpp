@@ -81,9 +81,19 @@ int32_t f_ndx_bsearch(TfMain& m, int32_t key1, int32_t key2, DataHandle file, in
   return -1;
 }
 
-int32_t f_ndx_bound(TfMain& m, DataHandle file, int32_t offset, int32_t key1, int key1Width, int recordWidth,
-                    uint8_t fieldSel, int insertMode) {
-  if (!store_seek(file, offset)) return insertMode ? 1 : 0;
+namespace {
+
+// Where the run of key1 lies: found (its first and last position) or not (hi: the position where a
+// record with key1 belongs).
+struct RunSearch {
+  bool found = false;
+  int64_t first = 0, last = 0;
+  int64_t hi = 1;
+};
+
+RunSearch search_run(TfMain& m, DataHandle file, int32_t offset, int32_t key1, int key1Width, int recordWidth) {
+  RunSearch run;
+  if (!store_seek(file, offset)) return run;
   const int64_t n = f_get_be(m, 4, file);
   const auto sought = static_cast<uint32_t>(key1);
   auto key_at = [&](int64_t k) { return run_key_at(file, offset, k, key1Width, recordWidth); };
@@ -106,26 +116,43 @@ int32_t f_ndx_bound(TfMain& m, DataHandle file, int32_t offset, int32_t key1, in
       break;  // a key of 0 meets the position before the table: no run
     }
   }
-  if (found == 0) return insertMode ? static_cast<int32_t>(hi < 1 ? 1 : hi) : 0;
+  run.hi = hi < 1 ? 1 : hi;
+  if (found == 0) return run;
 
-  int64_t first = found;
-  for (int64_t a = lo, probe = 0; first - a > 1 && probe < kMaxProbes; ++probe) {
-    const int64_t c = (a + first) / 2;
-    (key_at(c) < sought ? a : first) = c;
+  run.found = true;
+  run.first = found;
+  for (int64_t a = lo, probe = 0; run.first - a > 1 && probe < kMaxProbes; ++probe) {
+    const int64_t c = (a + run.first) / 2;
+    (key_at(c) < sought ? a : run.first) = c;
   }
-  int64_t last = found;
-  for (int64_t b = hi, probe = 0; b - last > 1 && probe < kMaxProbes; ++probe) {
-    const int64_t c = (last + b) / 2;
-    (key_at(c) > sought ? b : last) = c;
+  run.last = found;
+  for (int64_t b = hi, probe = 0; b - run.last > 1 && probe < kMaxProbes; ++probe) {
+    const int64_t c = (run.last + b) / 2;
+    (key_at(c) > sought ? b : run.last) = c;
   }
-  if (insertMode) return static_cast<int32_t>(last + 1);
+  return run;
+}
+
+}  // namespace
+
+int32_t f_ndx_bound(TfMain& m, DataHandle file, int32_t offset, int32_t key1, int key1Width, int recordWidth,
+                    uint8_t fieldSel, int insertMode) {
+  const RunSearch run = search_run(m, file, offset, key1, key1Width, recordWidth);
+  if (!run.found) return insertMode ? static_cast<int32_t>(run.hi) : 0;
+  if (insertMode) return static_cast<int32_t>(run.last + 1);
 
   int c = 0;
-  for (int64_t k = first; k <= last && c < kRunListMax; ++k, ++c) {
+  for (int64_t k = run.first; k <= run.last && c < kRunListMax; ++k, ++c) {
     m.run_pos[c] = static_cast<int32_t>(k);
     copy_run_fields(m, file, record_start(offset, k, recordWidth), key1Width, fieldSel, c);
   }
   return c;
+}
+
+KeyRun f_ndx_run(TfMain& m, DataHandle file, int32_t offset, int32_t key1, int key1Width, int recordWidth) {
+  const RunSearch run = search_run(m, file, offset, key1, key1Width, recordWidth);
+  if (!run.found) return {};
+  return {record_start(offset, run.first, recordWidth), run.last - run.first + 1};
 }
 
 std::vector<int32_t> run_list_copy(const std::array<int32_t, kRunListMax>& list, int32_t count) {

@@ -32,6 +32,16 @@ int32_t f_ndx_bsearch(TfMain& m, int32_t key1, int32_t key2, DataHandle file, in
 int32_t f_ndx_bound(TfMain& m, DataHandle file, int32_t offset, int32_t key1, int key1Width, int recordWidth,
                     uint8_t fieldSel, int insertMode);
 
+// The whole run of records whose key1 (key1Width bytes, unsigned) equals key1, however long: the
+// byte position of its first record and the number of records (0 when there is none). The records
+// follow one another recordWidth bytes apart. Nothing is copied; the file's position is left
+// wherever the search ended.
+struct KeyRun {
+  int64_t start = 0;
+  int64_t count = 0;
+};
+KeyRun f_ndx_run(TfMain& m, DataHandle file, int32_t offset, int32_t key1, int key1Width, int recordWidth);
+
 // A copy of the first `count` entries of one of the run lists that f_ndx_bound fills (run_pos,
 // run_num or run_val), for callers that search again before they use the run. A count outside the
 // lists' capacity is held inside it.

@@ -52,7 +52,7 @@ constexpr std::array<RussianPos, 53> kRussianPos = {{
     {u"31", u"verb",                         u"動詞",                256, u""},
     {u"32", u"imperfective verb",            u"不完了体動詞",        256, u""},
     {u"33", u"perfective verb",              u"完了体動詞",          256, u""},
-    {u"34", u"imperfective/perfective verb", u"完/不完了体動詞",     256, u""},
+    {u"34", u"imperfective/perfective verb", u"完/不完了体動詞",     256, u"完・不完了体動詞"},
     {u"41", u"numeral",                      u"個数詞",              9,   u""},
     {u"42", u"collective numeral",           u"集合数詞",            17,  u""},
     {u"43", u"fraction numeral",             u"分数詞",              9,   u""},
@@ -196,10 +196,13 @@ int f_rhinshi_class(TfMain& m, uint8_t value) {
 
 uint8_t f_rhinshi_val(TfMain& m, const UnicodeString& name) {
   (void)m;
+  // The editor offers the registration names, and shows an opened pair's part of speech by its
+  // Japanese name: both lead back to the value.
   for (size_t i = 0; i < kRussianPos.size(); ++i) {
     const RussianPos& row = kRussianPos[i];
-    const std::u16string_view registration = row.registration.empty() ? row.japanese : row.registration;
-    if (registration == name) return static_cast<uint8_t>(3 * i + 1);
+    if (row.japanese == name || (!row.registration.empty() && row.registration == name)) {
+      return static_cast<uint8_t>(3 * i + 1);
+    }
   }
   return 0;
 }

@@ -24,7 +24,8 @@ UnicodeString f_rhinshi_name(TfMain& m, uint8_t value, uint8_t mode);
 int f_rhinshi_class(TfMain& m, uint8_t value);
 
 // Stored byte of the Russian part of speech whose registration name (the name the user-dictionary
-// editor offers) equals `name` exactly; 0 when none does.
+// editor offers) or Japanese name (the name an opened pair shows) equals `name` exactly; 0 when none
+// does.
 uint8_t f_rhinshi_val(TfMain& m, const UnicodeString& name);
 
 // Name of the Japanese part-of-speech index `index` (1 to 21): Japanese when `japanese` is set, else

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kHeadwordMaxChars = 255;  // what the two-byte decoder takes
 constexpr int kTextBufferBytes = 100;   // the buffer of i_tan2str
+constexpr int kRtfNoteLanguage = 1;     // notes stand in Japanese text (the exporters' note cells)
 
 // Reads the headword text at data offset `at` (language byte, 2-byte count, two-byte codes); a text
 // cut short by the end of the file keeps what was read.
@@ -174,11 +175,19 @@ UnicodeString i_mid2str(TfMain& m, int mode, int32_t id) {
 
 std::string i_mid2ansi(TfMain& m, int mode, int32_t id, int option) {
   const UnicodeString text = i_mid2str(m, mode, id);
-  if (mode < 9) return f_rtf_run(m, mode, static_cast<int>(text.size()), text.data(), option);
-  return UnicodeToUtf8(text);
+  if (mode >= 9) return UnicodeToUtf8(text);
+  // The text goes back into the two-byte codes it is stored in, which the run writer takes.
+  std::string codes;
+  encode_text_codes(text, 22, m.key_shift, codes);
+  return f_rtf_run(m, kRtfNoteLanguage, static_cast<int>(text.size()), reinterpret_cast<const uint8_t*>(codes.data()),
+                   option);
 }
 
-int32_t f_mid_find_add(TfMain& m, const UnicodeString& text) {
+namespace {
+
+// The number of a headword text in the built-in files, else in the user files, appending it to the
+// user files when `add` is set and neither holds it.
+int32_t find_headword(TfMain& m, const UnicodeString& text, bool add) {
   if (text.empty()) {
     headword_slots_to_builtin(m);
     return 0;
@@ -190,11 +199,17 @@ int32_t f_mid_find_add(TfMain& m, const UnicodeString& text) {
   if (has_user_twin_path(m, mf::d04_0) && has_user_twin_path(m, mf::d04_1)) {
     headword_slots_to_user(m);
     number = scan_headwords(m, m.fp_main[mf::d04_0], m.fp_main[mf::d04_1], key);
-    if (number == 0 && builtin == 0) number = append_headword(m, key);
+    if (add && number == 0 && builtin == 0) number = append_headword(m, key);
     headword_slots_to_builtin(m);
   }
   return number != 0 ? number : builtin;
 }
+
+}  // namespace
+
+int32_t f_mid_find_add(TfMain& m, const UnicodeString& text) { return find_headword(m, text, true); }
+
+int32_t f_mid_find(TfMain& m, const UnicodeString& text) { return find_headword(m, text, false); }
 
 UnicodeString i_tan2str(TfMain& m, int32_t id, int kind) {
   const TextSource src = text_source(m, id, kind);

@@ -18,13 +18,15 @@ bool is_user_number(const StoreState& s, int32_t id);
 // back. A number the index does not hold gives "" (slots switched back in mode 9).
 UnicodeString i_mid2str(TfMain& m, int mode, int32_t id);
 
-// The same text as 8 bits: modes below 9 as rich text through f_rtf_run (mode and option passed on),
-// modes 9 and above as UTF-8.
+// The same text as 8 bits: modes below 9 as rich text through f_rtf_run in Japanese text, with
+// `option` as its size flag; modes 9 and above as UTF-8.
 std::string i_mid2ansi(TfMain& m, int mode, int32_t id, int option);
 
 // The number of a headword text, appending it to the user headword files (du04_0, du04_1) when
 // neither side holds it; 0 for an empty text or when the append fails (reported).
 int32_t f_mid_find_add(TfMain& m, const UnicodeString& text);
+// The same number without appending: 0 when neither side holds the text (or it is empty).
+int32_t f_mid_find(TfMain& m, const UnicodeString& text);
 
 // The text of text number id of a kind (the kind is also the code set): 8, 18, 28, 38 and unlisted
 // kinds d8; 21 d682; 22 d681; 115 d05; 7, 17 d7 at 0; 27 d7 at base_d7_0[6] / base_d7_1[5]; 121, 122,

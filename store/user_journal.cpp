@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr char kMagic[] = "VUDJRNL1";
+constexpr char kMagic[] = "VUDJRNL2";
+constexpr char kMagicFirst[] = "VUDJRNL1";  // the first journals, whose entries have the byte-wise check
 constexpr size_t kMagicBytes = 8;
 constexpr const char* kJournalName = "du_undo.jnl";
 constexpr const char* kTempSuffix = ".tmp";
@@ -31,10 +32,29 @@ constexpr size_t kEntryFrame = 1 + 4 + 4;  // type, length, check
 
 enum Type : char { kSize = 'S', kBefore = 'B', kTemporary = 'T', kCommit = 'C' };
 
-uint32_t fnv1a(const char* p, size_t n, uint32_t h = 2166136261u) {
+// The check of an entry of the first journals: FNV-1a over its bytes.
+uint32_t fnv1a(const char* p, size_t n) {
+  uint32_t h = 2166136261u;
   for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<uint8_t>(p[i])) * 16777619u;
   return h;
 }
+
+// The check of an entry: FNV-1a over 8-byte words (taken little end first), then over the last
+// bytes one by one, folded to 32 bits. It finds a cut or damaged entry as the byte-wise check does,
+// and runs over the old bytes that a change keeps (whole table tails) several times faster.
+uint32_t word_check(const char* p, size_t n) {
+  constexpr uint64_t kPrime = 1099511628211ull;
+  uint64_t h = 14695981039346656037ull;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t word = 0;
+    for (int i = 7; i >= 0; --i) word = (word << 8) | static_cast<uint8_t>(p[i]);
+    h = (h ^ word) * kPrime;
+  }
+  for (; n > 0; ++p, --n) h = (h ^ static_cast<uint8_t>(*p)) * kPrime;
+  return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+using EntryCheck = uint32_t (*)(const char* p, size_t n);
 
 void put_be(std::string& out, uint64_t value, int width) {
   uint8_t bytes[8];
@@ -61,7 +81,7 @@ std::string frame(Type type, const std::string& payload) {
   std::string entry(1, static_cast<char>(type));
   put_be(entry, payload.size(), 4);
   entry += payload;
-  put_be(entry, fnv1a(entry.data(), entry.size()), 4);
+  put_be(entry, word_check(entry.data(), entry.size()), 4);
   return entry;
 }
 
@@ -113,6 +133,7 @@ struct Record {
   std::vector<std::pair<std::string, std::pair<int64_t, std::string>>> befores;
   std::vector<std::string> temporaries;
   std::vector<std::pair<std::string, std::string>> renames;
+  std::vector<std::string> removals;
   bool committed = false;
 };
 
@@ -139,6 +160,8 @@ bool read_entry(char type, Payload in, Record& record) {
         std::string final_name = in.name();
         record.renames.push_back({std::move(temp), std::move(final_name)});
       }
+      const auto removals = in.left == 0 ? size_t{0} : static_cast<size_t>(in.number(2));
+      for (size_t i = 0; i < removals && in.ok; ++i) record.removals.push_back(in.name());
       record.committed = in.ok;
       break;
     }
@@ -148,7 +171,7 @@ bool read_entry(char type, Payload in, Record& record) {
 }
 
 // Parses the entries after the magic; a torn or damaged entry ends the record there.
-Record parse(const std::string& bytes) {
+Record parse(const std::string& bytes, EntryCheck entry_check) {
   Record record;
   size_t at = kMagicBytes;
   while (at + kEntryFrame <= bytes.size()) {
@@ -156,7 +179,7 @@ Record parse(const std::string& bytes) {
     const auto length = static_cast<size_t>(get_be(entry + 1, 4));
     if (length > bytes.size() - at - kEntryFrame) break;
     const auto check = static_cast<uint32_t>(get_be(entry + 5 + length, 4));
-    if (fnv1a(entry, 5 + length) != check) break;
+    if (entry_check(entry, 5 + length) != check) break;
     Record next = record;
     if (!read_entry(entry[0], Payload{entry + 5, length}, next)) break;
     record = std::move(next);
@@ -264,6 +287,12 @@ bool finish_renames(const std::string& dir, const Record& record) {
       return false;
     }
   }
+  for (const std::string& name : record.removals) {
+    if (!remove_file(dir + name)) {
+      report_recovery(dir + name);
+      return false;
+    }
+  }
   sync_path(dir, O_RDONLY | O_DIRECTORY);
   return true;
 }
@@ -278,7 +307,9 @@ bool recover_dir(const std::string& dir) {
     return false;
   }
   const bool torn_magic = bytes.size() < kMagicBytes && std::memcmp(bytes.data(), kMagic, bytes.size()) == 0;
-  if (!torn_magic && (bytes.size() < kMagicBytes || std::memcmp(bytes.data(), kMagic, kMagicBytes) != 0)) {
+  const bool first_kind = bytes.size() >= kMagicBytes && std::memcmp(bytes.data(), kMagicFirst, kMagicBytes) == 0;
+  if (!torn_magic && !first_kind &&
+      (bytes.size() < kMagicBytes || std::memcmp(bytes.data(), kMagic, kMagicBytes) != 0)) {
     // Not a journal this program wrote: nothing can be undone from it, and it is kept for a look.
     const std::string aside = path + ".damaged";
     if (!rename_file(path, aside)) {
@@ -289,7 +320,7 @@ bool recover_dir(const std::string& dir) {
                 u" is damaged; it was put aside as " + Utf8ToUnicode(aside) + u".");
     return true;
   }
-  const Record record = torn_magic ? Record{} : parse(bytes);
+  const Record record = torn_magic ? Record{} : parse(bytes, first_kind ? fnv1a : word_check);
   const bool put_back = record.committed ? finish_renames(dir, record) : undo(dir, record);
   if (!put_back) return false;
   if (!remove_file(path)) {
@@ -350,6 +381,7 @@ class Journal : public ChangeObserver {
     failed_path_.clear();
     touched_.clear();
     renames_.clear();
+    removals_.clear();
     if (!recover_dir(dir_)) failed_ = reported_ = true;
     store_observe_changes(this);
   }
@@ -388,6 +420,15 @@ class Journal : public ChangeObserver {
       return false;
     }
     if (!known) renames_.push_back({temp, name});
+    removals_.erase(std::remove(removals_.begin(), removals_.end(), name), removals_.end());
+    return true;
+  }
+
+  bool remove_at_commit(const std::string& path) {
+    const std::string name = name_in(dir_, path);
+    if (name.empty()) fail(path);
+    if (failed_) return false;
+    if (std::find(removals_.begin(), removals_.end(), name) == removals_.end()) removals_.push_back(name);
     return true;
   }
 
@@ -395,7 +436,8 @@ class Journal : public ChangeObserver {
   UserTransaction::Commit commit() {
     finished_ = true;
     store_observe_changes(nullptr);  // from here the journal's own steps are not journaled
-    if (!failed_ && fd_ >= 0) write_commit_record();
+    // Removals alone still need their commit record: the journal then begins with it.
+    if (!failed_ && (fd_ >= 0 || !removals_.empty())) write_commit_record();
     if (failed_) {
       report_unreported();
       rollback();
@@ -468,6 +510,8 @@ class Journal : public ChangeObserver {
       put_name(payload, temp);
       put_name(payload, name);
     }
+    put_be(payload, removals_.size(), 2);
+    for (const std::string& name : removals_) put_name(payload, name);
     if (!failed_ && (!append(kCommit, payload) || !sync_to_disk(fd_))) fail(dir_ + kJournalName);
   }
 
@@ -475,6 +519,9 @@ class Journal : public ChangeObserver {
   bool finish_quietly() {
     for (const auto& [temp, name] : renames_) {
       if (!rename_file(dir_ + temp, dir_ + name)) return false;
+    }
+    for (const std::string& name : removals_) {
+      if (!remove_file(dir_ + name)) return false;
     }
     sync_path(dir_, O_RDONLY | O_DIRECTORY);
     return remove_file(dir_ + kJournalName);
@@ -506,6 +553,7 @@ class Journal : public ChangeObserver {
   std::string failed_path_;
   std::unordered_map<std::string, Touched> touched_;
   std::vector<std::pair<std::string, std::string>> renames_;  // (temporary, list) in staging order
+  std::vector<std::string> removals_;                          // lists removed at commit
 };
 
 Journal& journal() {
@@ -534,6 +582,8 @@ bool UserTransaction::stage(const std::string& path, const std::string& bytes) {
   return journal().stage(path, bytes);
 }
 
+bool UserTransaction::remove_at_commit(const std::string& path) { return journal().remove_at_commit(path); }
+
 UserTransaction::Commit UserTransaction::commit() {
   if (!outermost_ || done_) return journal().ok() ? Commit::done : Commit::undone;
   done_ = true;
@@ -550,3 +600,5 @@ void report_user_file_failure(const UnicodeString& routine, const std::string& p
 }
 
 bool user_transaction_open() { return journal().open(); }
+
+bool user_transaction_ok() { return !journal().open() || journal().ok(); }

@@ -12,17 +12,20 @@
 // kill is dropped.
 //
 // Journal file "du_undo.jnl" in the folder of the user files (<install dir>/voice/):
-//   +0   8         magic "VUDJRNL1"
+//   +0   8         magic "VUDJRNL2" ("VUDJRNL1": a journal of the first kind, read as well)
 //   then entries, each:
 //   +0   1         type
 //   +1   4         payload length n
 //   +5   n         payload
-//   +5+n 4         check: FNV-1a of type, length and payload
+//   +5+n 4         check of type, length and payload: FNV-1a over 8-byte words (little end
+//                  first) and then the last bytes, folded to 32 bits (FNV-1a over the bytes in a
+//                  journal of the first kind)
 // Payloads (names are plain file names inside the journal's folder, with a 1-byte length):
 //   'S' size      name, size 8 (-1: the file did not exist)   the file's size at its first change
 //   'B' before    name, offset 8, the old bytes               bytes below that size, before a change
 //   'T' temporary name                                        a temporary file the transaction writes
-//   'C' commit    count 2, then count pairs of names          temporary file, list it replaces
+//   'C' commit    count 2, then count pairs of names,         temporary file, list it replaces;
+//                 then count 2 and count names                files removed (absent: none)
 // Integers are big-endian.
 //
 // Transactions nest: one opened while another is open joins it, so an operation made of many
@@ -63,6 +66,11 @@ class UserTransaction {
   // path again replaces the bytes. False (reported) when the temporary file cannot be written.
   bool stage(const std::string& path, const std::string& bytes);
 
+  // Removes the file (a list of the user folder) when the outermost transaction commits; until then
+  // it stays as it is, and an undone transaction leaves it. Staging the path later in the transaction
+  // takes the removal back. False (reported) for a path outside the user folder.
+  bool remove_at_commit(const std::string& path);
+
   // How a commit ended: done (every change is in place), undone (nothing changed: the transaction
   // had failed, or a step before the commit record failed; the failure is reported), or pending (the
   // commit record is written, so the change stands, but a rename failed twice: it is reported and
@@ -85,3 +93,6 @@ void report_user_file_failure(const UnicodeString& routine, const std::string& p
 
 // True while a transaction is open.
 bool user_transaction_open();
+
+// False while the open transaction has failed (a step then goes no further: the change is undone).
+bool user_transaction_ok();

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "store/be_fields.h"
 #include "store/d7_bases.h"
+#include "store/data_file.h"
 #include "store/file_slots.h"
+#include "store/index_table.h"
 #include "store/key_index.h"
 #include "store/keys.h"
 
@@ -117,4 +120,27 @@ int32_t f_key_find(TfMain& m, const UnicodeString& word, int kind, int mode, int
     if (slot >= 0) slot_to_builtin(m, slot);
   }
   return result;
+}
+
+bool remove_user_text_key(TfMain& m, int kind, int32_t id) {
+  const KindRow& row = row_of(kind);
+  if (row.op != Op::find || row.user != UserPass::when_not_found) return false;
+  const std::array<int, 3> slots = user_slots(row);
+  if (!user_side_known(m, slots)) return false;
+  for (int slot : slots) slot_to_user(m, slot);
+  DataHandle data = m.fp_main[row.data];
+  const int32_t address = f_ndx_bsearch(m, id, 0, m.fp_main[row.number], 4, 0, 4, 8, 0);
+  bool removed = false;
+  if (address != -1 && store_seek(data, address)) {
+    // The stored key: a count of characters, then their codes, compare_width bytes each.
+    const int count = f_get_be(m, 1, data);
+    std::string key(static_cast<size_t>(count * row.compare_width), '\0');
+    if (store_read(data, key.data(), key.size()) == key.size()) {
+      removed = f_ndx_find_add(m, data, 0, m.fp_main[row.number], m.fp_main[row.ndx], 0,
+                               reinterpret_cast<const uint8_t*>(key.data()), static_cast<int>(key.size()),
+                               row.read_width, row.compare_width, 2) == id;
+    }
+  }
+  for (int slot : slots) slot_to_builtin(m, slot);
+  return removed;
 }

@@ -37,3 +37,9 @@ inline constexpr int kPrefix = 810;                 // prefixes
 // 22 and 8 (only while m.ud_use is 1) and on d7 for the unlisted kinds. Every slot switched to a
 // user file is switched back before the call returns.
 int32_t f_key_find(TfMain& m, const UnicodeString& word, int kind, int mode, int listFlag);
+
+// Removes the key of the user text `id` of kind 8, 21 or 22 from the user key index and number
+// file of its store, reading the key's bytes from the store itself (a text too long for i_tan2str
+// would not give its key back whole). True when the key was there and went; false for another kind,
+// an id the number file does not hold, or a failed write (reported). The text's bytes stay behind.
+bool remove_user_text_key(TfMain& m, int kind, int32_t id);

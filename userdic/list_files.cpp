@@ -46,3 +46,13 @@ bool save_user_list(TfMain& m, const UnicodeString& routine, const TStrings& lin
   }
   return tx.commit() != UserTransaction::Commit::undone;
 }
+
+bool remove_user_list(TfMain& m, const UnicodeString& routine, const UnicodeString& path) {
+  UserTransaction tx(m, routine);
+  const std::string file = UnicodeToUtf8(path);
+  if (!tx.remove_at_commit(file)) {
+    report_user_file_failure(routine, file, u"be written");
+    return false;
+  }
+  return tx.commit() != UserTransaction::Commit::undone;
+}

@@ -28,3 +28,8 @@ bool load_list_pair(TfMain& m, const UnicodeString& routine, const UnicodeString
 // its own). False when the file cannot be written (reported: "<routine>: File <path> cannot be
 // written.").
 bool save_user_list(TfMain& m, const UnicodeString& routine, const TStrings& lines, const UnicodeString& path);
+
+// Removes the list file when the open transaction (or one of its own) commits; until then it stays,
+// and an undone transaction leaves it. False when the path lies outside the user folder (reported:
+// "<routine>: File <path> cannot be written.").
+bool remove_user_list(TfMain& m, const UnicodeString& routine, const UnicodeString& path);

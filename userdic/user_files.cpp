@@ -6,6 +6,7 @@
 #include "store/be_fields.h"
 #include "store/counted_records.h"
 #include "store/data_file.h"
+#include "store/file_catalogue.h"
 #include "store/user_journal.h"
 
 namespace {
@@ -57,3 +58,14 @@ int32_t next_user_id(TfMain& m, UserIdGroup group) {
 }
 
 int32_t ud_dic_no(TfMain& m) { return m.ud_num & 0xFFFF; }
+
+UserTablesOpen::UserTablesOpen(TfMain& m) {
+  for (int slot = 0; slot < uf::kCount; ++slot) {
+    if (user_file_entry(slot).main_twin >= 0 || m.path_user[slot].empty()) continue;
+    if (DataHandle table = store_open(m.path_user[slot], "rb")) handles_.push_back(table);
+  }
+}
+
+UserTablesOpen::~UserTablesOpen() {
+  for (DataHandle& table : handles_) store_close(table);
+}

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "store/store_state.h"
 
 class TfMain;
 
@@ -25,3 +28,19 @@ int32_t next_user_id(TfMain& m, UserIdGroup group);
 
 // The 2-byte dictionary number of the current user dictionary: the low 16 bits of ud_num.
 int32_t ud_dic_no(TfMain& m);
+
+// Keeps every user table without a shared slot (the indexes du1_1, du1b_1, du1c_1, du1c_2, du61_1
+// and every dictionary table _8 and _9) open for reading while it lives, so that the routines that
+// open them by name at each step find their bytes in memory (data_file.h shares one image between
+// the handles of a file) instead of reading the file again. An operation that edits many of them
+// holds one for its length.
+class UserTablesOpen {
+ public:
+  explicit UserTablesOpen(TfMain& m);
+  ~UserTablesOpen();
+  UserTablesOpen(const UserTablesOpen&) = delete;
+  UserTablesOpen& operator=(const UserTablesOpen&) = delete;
+
+ private:
+  std::vector<DataHandle> handles_;
+};

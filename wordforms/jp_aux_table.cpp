@@ -86,7 +86,7 @@ UnicodeString henka_jbase_html(TfMain& m, int label_flag) {
   const int cw = jp_char_width(page_font_size(m));
   const bool japanese = label_flag == 1;
 
-  std::array<BaseEndings, kBases.size()> endings{};
+  std::array<BaseEndings, kBases.size()> endings;  // every ending starts as not found
   FormEndings stem_form;
   int widest = 0;
   for (size_t b = 0; b < kBases.size(); ++b) {

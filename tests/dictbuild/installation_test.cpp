@@ -20,6 +20,7 @@ TEST(InstallationTest, TheSettingsFileNamesTheInstallationAndKeepsWhatElseItHold
   {
     TRegIniFile settings;
     EXPECT_EQ(settings.ReadString(u"2.0", u"INSTALLDIR", u""), Utf8ToUnicode(fx.dir()));
+    EXPECT_EQ(settings.ReadString(u"2.0", u"VERSION", u""), u"2.09.050") << "the version exchange files carry";
     settings.WriteInteger(u"SetUp", u"font_size", 14);
   }
   write_settings_file(path, "/elsewhere");

@@ -35,7 +35,9 @@ def check(display, program_path, sample_dir):
         level_list = os.path.join(install, "voice", "lv_0.mp3")
         program = display.run([program_path], {"VIRELKO_SETTINGS": settings, "XDG_RUNTIME_DIR": runtime})
         program.keys("F6")
-        time.sleep(0.8)
+        if not program.wait_windows(2):
+            failures.append("F6 did not open the tutor beside the main window")
+        time.sleep(0.3)  # the tutor lays out its lists once it shows
         for x, y in (FIRST_WORD, MARK_BUTTON, START_BUTTON):
             program.click(x, y)
             time.sleep(0.3)

@@ -116,6 +116,18 @@ class Program:
             time.sleep(0.02)
         return False
 
+    def wait_windows(self, count, timeout=10.0):
+        """Waits until at least `count` windows of the program show; False when they do not within
+        timeout. Checks wait on what the screen shows rather than on fixed pauses, which a loaded
+        machine outruns."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.display.xdotool("search", "--all", "--onlyvisible", "--pid", str(self.process.pid)).split()
+            if len(found) >= count:
+                return True
+            time.sleep(0.02)
+        return False
+
     def request_close(self):
         """What a window manager's close button sends: WM_DELETE_WINDOW."""
         xlib = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))

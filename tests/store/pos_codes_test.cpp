@@ -77,10 +77,10 @@ TEST(RussianPosCode, RegistrationNamesLeadBackToTheStoredValue) {
     uint8_t value;
   };
   const Case cases[] = {
-      {u"男性名詞", 1},          {u"男性名詞(単数のみ)", 16}, {u"男性名詞(単数)", 0},
-      {u"小詞(挿入語含む)", 130}, {u"小詞", 0},                {u"感嘆文(！で終わる文)", 151},
+      {u"男性名詞", 1},          {u"男性名詞(単数のみ)", 16}, {u"男性名詞(単数)", 16},
+      {u"小詞(挿入語含む)", 130}, {u"小詞", 130},              {u"感嘆文(！で終わる文)", 151},
       {u"命令文", 157},          {u"", 0},                    {u"動詞 ", 0},
-      {u"male noun", 0},
+      {u"male noun", 0},         {u"完・不完了体動詞", 79},   {u"完/不完了体動詞", 79},
   };
   TfMain m;
   for (const Case& c : cases) {
@@ -88,13 +88,20 @@ TEST(RussianPosCode, RegistrationNamesLeadBackToTheStoredValue) {
   }
 }
 
-TEST(RussianPosCode, JapaneseNamesRoundTripExceptWhereTheEditorOffersAnotherName) {
+TEST(RussianPosCode, JapaneseNamesRoundTrip) {
   TfMain m;
   for (int value = 1; value <= 157; value += 3) {
     const auto v = static_cast<uint8_t>(value);
-    const bool editor_name_differs = value == 16 || value == 19 || value == 22 || value == 130 || value == 151;
-    EXPECT_EQ(f_rhinshi_val(m, f_rhinshi_name(m, v, 1)), editor_name_differs ? 0 : v) << "value " << value;
+    EXPECT_EQ(f_rhinshi_val(m, f_rhinshi_name(m, v, 1)), v) << "value " << value;
   }
+}
+
+TEST(RussianPosCode, EveryPartOfSpeechThePairEditorOffersHasItsValue) {
+  TfMain m;
+  const TStrings& choices = m.cb_hin->Items();
+  ASSERT_EQ(choices.Count(), 23);
+  EXPECT_EQ(f_rhinshi_val(m, choices[0]), 0);  // "-----": none
+  for (int i = 1; i < choices.Count(); ++i) EXPECT_NE(f_rhinshi_val(m, choices[i]), 0) << UnicodeToUtf8(choices[i]);
 }
 
 TEST(JapanesePosCode, NamesByIndexInBothLanguages) {

@@ -57,7 +57,7 @@ TEST_F(HeadwordTest, ReadsBuiltInAndUserHeadwords) {
 TEST_F(HeadwordTest, ModesBelowNineLeaveTheUserFilesInTheSlots) {
   EXPECT_EQ(i_mid2str(m, 8, 0x1000001), u"猫");
   EXPECT_EQ(be_read_at(m.fp_main[mf::d04_1], 0, 4), 1);
-  EXPECT_EQ(i_mid2ansi(m, 1, 0x1000001, 0), "\\uc1\\lang1041\\f1\\fs20 \\u29483\\'20");
+  EXPECT_EQ(i_mid2ansi(m, 1, 0x1000001, 0), "\\uc1\\u29483\\'20") << "a note stands in Japanese text";
 }
 
 TEST_F(HeadwordTest, ReadsUserNumbersOfAnImportFromTheExchangeFile) {

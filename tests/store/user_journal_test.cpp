@@ -21,6 +21,7 @@ class UserJournalTest : public StoreTest {
     write_user("du1_0", be(2, 4) + Bytes(98, 'r'));
     write_user("du8_0", "\x02" "ab");
     write_file(voice() + "dc_0rrr.mp3", "old names\r\n");
+    write_file(voice() + "uwl007.mp3", "a list that goes\r\n");
     before_ = snapshot_folder(voice());
   }
   void TearDown() override { set_write_point_hook({}); }
@@ -28,7 +29,7 @@ class UserJournalTest : public StoreTest {
   std::string voice() const { return dir_ + "/voice/"; }
 
   // One operation over several files: an insert into a table, an overwrite and a cut of a data file,
-  // an append to a text store and a list staged to replace its file.
+  // an append to a text store, a list staged to replace its file and another list removed.
   bool change_files(UserTransaction& tx) {
     DataHandle index = store_open(path_of("du1_1"), "rb+");
     DataHandle words = store_open(path_of("du1_0"), "rb+");
@@ -37,7 +38,7 @@ class UserJournalTest : public StoreTest {
     const bool ok = f_ndx_find(m, index, {{0x1000002, 4}, {20, 4}}, 0) == 0 && store_seek(words, 0) &&
                     f_put_be(m, 3, 4, words) == 1 && store_seek(words, 4) && f_put_be(m, 7, 4, words) == 1 &&
                     store_truncate(words, 60) && store_seek_end(texts, end) && store_write(texts, "\x01z", 2) &&
-                    tx.stage(voice() + "dc_0rrr.mp3", "new names\r\n");
+                    tx.stage(voice() + "dc_0rrr.mp3", "new names\r\n") && tx.remove_at_commit(voice() + "uwl007.mp3");
     for (DataHandle* h : {&index, &words, &texts}) store_close(*h);
     return ok;
   }
@@ -48,6 +49,7 @@ class UserJournalTest : public StoreTest {
     after["du1_0rr.mp3"] = be(3, 4) + be(7, 4) + Bytes(52, 'r');
     after["du8_0rr.mp3"] = Bytes("\x02" "ab" "\x01z", 5);
     after["dc_0rrr.mp3"] = "new names\r\n";
+    after.erase("uwl007.mp3");
     return after;
   }
 
@@ -178,6 +180,40 @@ TEST_F(UserJournalTest, ACommitWhoseRenamesFailIsFinishedByTheNextRecovery) {
   set_write_point_hook({});
   EXPECT_TRUE(user_journal_recover(m));
   EXPECT_EQ(folder_difference(snapshot_folder(voice()), after_change()), "");
+}
+
+// A journal that a program of the first kind left (entries checked byte by byte) is still undone.
+TEST_F(UserJournalTest, AJournalOfTheFirstKindIsUndone) {
+  auto fnv1a = [](const Bytes& bytes) {
+    uint32_t h = 2166136261u;
+    for (char c : bytes) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    return h;
+  };
+  const Bytes name = "du1_0rr.mp3";
+  const Bytes entry = "S" + be(static_cast<uint32_t>(1 + name.size() + 8), 4) + static_cast<char>(name.size()) + name +
+                      be(0, 4) + be(60, 4);
+  write_file(user_journal_path(m), "VUDJRNL1" + entry + be(fnv1a(entry), 4));
+  EXPECT_TRUE(user_journal_recover(m));
+  EXPECT_EQ(::read_file(path_of("du1_0")).size(), 60u);
+  EXPECT_FALSE(file_exists(user_journal_path(m)));
+  EXPECT_TRUE(TestDialogs()->ShownTexts().empty());
+}
+
+TEST_F(UserJournalTest, StagingAListTakesItsRemovalBack) {
+  {
+    UserTransaction tx(m, u"test");
+    ASSERT_TRUE(tx.remove_at_commit(voice() + "uwl007.mp3"));
+    ASSERT_TRUE(tx.stage(voice() + "uwl007.mp3", "made anew\r\n"));
+    EXPECT_EQ(tx.commit(), UserTransaction::Commit::done);
+  }
+  EXPECT_EQ(::read_file(voice() + "uwl007.mp3"), "made anew\r\n");
+  {
+    UserTransaction tx(m, u"test");
+    ASSERT_TRUE(tx.remove_at_commit(voice() + "uwl007.mp3"));
+    EXPECT_EQ(tx.commit(), UserTransaction::Commit::done);  // a removal alone commits too
+  }
+  EXPECT_FALSE(file_exists(voice() + "uwl007.mp3"));
+  EXPECT_FALSE(file_exists(user_journal_path(m)));
 }
 
 TEST_F(UserJournalTest, AJournalThatIsNotOneIsPutAsideAndReported) {

@@ -19,9 +19,9 @@ inline FolderBytes snapshot_folder(const std::string& dir) {
   return files;
 }
 
-// Makes the folder hold exactly these files. Each file is written anew under a temporary name and
-// renamed into place, so it is a new file that no handle the program still holds can mistake for
-// the old one.
+// Makes the folder hold exactly these files. Each file that differs is written anew under a
+// temporary name and renamed into place, so it is a new file that no handle the program still holds
+// can mistake for the old one; a file that holds its bytes already is left as it is.
 inline void restore_folder(const std::string& dir, const FolderBytes& files) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (entry.is_regular_file() && files.count(entry.path().filename().string()) == 0) {
@@ -30,6 +30,7 @@ inline void restore_folder(const std::string& dir, const FolderBytes& files) {
   }
   for (const auto& [name, bytes] : files) {
     const std::string path = dir + "/" + name;
+    if (file_exists(path) && read_file(path) == bytes) continue;
     write_file(path + ".restoring", bytes);
     std::rename((path + ".restoring").c_str(), path.c_str());
   }

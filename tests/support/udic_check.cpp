@@ -242,6 +242,71 @@ void check_twins(const Files& files, Problems& problems) {
   }
 }
 
+// ---- uses ------------------------------------------------------------------------------------
+
+// A part of a record: its offset and width.
+struct Span {
+  int at;
+  int width;
+};
+
+// Every entry a dictionary table says a pair uses is held by the index of its group: the key, taken
+// from the table's record, is the leading part of a record of the index (or of the built-in index,
+// where a built-in pair or note may be used).
+struct UseRule {
+  const char* uses;
+  int width;
+  std::vector<Span> key;
+  const char* index;
+  int index_width;
+  const char* builtin_index;  // nullptr: only user entries are recorded
+};
+
+const std::vector<UseRule>& use_rules() {
+  // clang-format off
+  static const std::vector<UseRule> all = {
+    {"du03_8",  7,  {{0, 4}, {4, 1}}, "du03_1",  9, "d03_1"},
+    {"du04_8",  11, {{0, 4}},         "du04_1",  8, "d04_1"},
+    {"du1_8",   7,  {{0, 4}},         "du1_1",   8, nullptr},
+    {"du1b_8",  7,  {{0, 4}},         "du1b_1",  8, nullptr},
+    {"du1c_8",  8,  {{0, 4}, {5, 1}}, "du1c_1",  9, nullptr},
+    {"du61_8",  11, {{0, 4}},         "du61_1",  8, nullptr},
+    {"du681_8", 11, {{0, 4}},         "du681_1", 8, nullptr},
+    {"du682_8", 11, {{0, 4}},         "du682_1", 8, nullptr},
+    {"du8_8",   12, {{0, 4}},         "du8_1",   8, nullptr},
+  };
+  // clang-format on
+  return all;
+}
+
+// The leading `length` bytes of every record of a table.
+std::set<std::string> leading_keys(const Table& t, size_t length) {
+  std::set<std::string> keys;
+  for (uint32_t k = 0; k < t.count; ++k) keys.insert(t.at(k).substr(0, length));
+  return keys;
+}
+
+void check_uses(const Files& files, Problems& problems) {
+  for (const UseRule& rule : use_rules()) {
+    size_t length = 0;
+    for (const Span& s : rule.key) length += static_cast<size_t>(s.width);
+    const std::set<std::string> user = leading_keys(table_of(files, rule.index, rule.index_width), length);
+    const std::set<std::string> builtin =
+        rule.builtin_index == nullptr ? std::set<std::string>()
+                                      : leading_keys(table_of(files, rule.builtin_index, rule.index_width), length);
+    const Table t = table_of(files, rule.uses, rule.width);
+    for (uint32_t k = 0; k < t.count; ++k) {
+      const std::string record = t.at(k);
+      std::string key;
+      for (const Span& s : rule.key) key += record.substr(static_cast<size_t>(s.at), static_cast<size_t>(s.width));
+      if (user.count(key) > 0 || builtin.count(key) > 0) continue;
+      problems.push_back(file_name(rule.uses) + ": record " + std::to_string(k + 1) + " uses an entry that " +
+                         file_name(rule.index) + (rule.builtin_index == nullptr ? "" : " or " + file_name(rule.builtin_index)) +
+                         " does not hold");
+    }
+  }
+}
+
 // ---- lists -----------------------------------------------------------------------------------
 
 // The lines of a list file (UTF-8 with or without its mark; CR LF, CR or LF; no line for a final
@@ -311,30 +376,159 @@ void check_word_list_keys(const Files& files, Problems& problems) {
   }
 }
 
+// ---- used ------------------------------------------------------------------------------------
+
+// The byte runs [at, at + length) of every record of a table.
+std::set<std::string> runs_of(const Table& t, size_t at, size_t length) {
+  std::set<std::string> runs;
+  for (uint32_t k = 0; k < t.count; ++k) runs.insert(t.at(k).substr(at, length));
+  return runs;
+}
+
+// An index entry names something (bytes [at, at + length) of its record) that another table must
+// hold at `used_at`: an id that a pair of some dictionary uses (its _8 table), or the entry of the
+// main index that an address or an id belongs to.
+struct Use {
+  const char* table;
+  int width;
+  int at;
+  int length;
+  const char* used_by;
+  int used_width;
+  int used_at;
+};
+
+// clang-format off
+constexpr std::array<Use, 17> kUses = {{
+  {"du03_1",  9,  0, 5, "du03_8",  7,  0},   // a pair record that some dictionary lists
+  {"du03_2",  8,  4, 4, "du03_1",  9,  5},   // the address of an indexed pair record
+  {"du04_1",  8,  0, 4, "du04_8",  11, 0},
+  {"du1_1",   8,  0, 4, "du1_8",   7,  0},
+  {"du1_2",   12, 4, 8, "du1_1",   8,  0},   // id and address of an indexed word
+  {"du1b_1",  8,  0, 4, "du1b_8",  7,  0},
+  {"du1c_1",  9,  0, 4, "du1b_1",  8,  0},
+  {"du1c_3",  13, 4, 9, "du1c_1",  9,  0},   // phrase, position and address of an indexed part
+  {"du61_1",  8,  0, 4, "du61_8",  11, 0},
+  {"du61_2",  8,  4, 4, "du61_1",  8,  4},
+  {"du61_3",  8,  4, 4, "du61_1",  8,  4},
+  {"du681_1", 8,  0, 4, "du681_8", 11, 0},
+  {"du681_2", 8,  0, 8, "du681_1", 8,  0},
+  {"du682_1", 8,  0, 4, "du682_8", 11, 0},
+  {"du682_2", 8,  0, 8, "du682_1", 8,  0},
+  {"du8_1",   8,  0, 4, "du8_8",   12, 0},
+  {"du8_2",   8,  0, 8, "du8_1",   8,  0},
+}};
+// clang-format on
+
+std::string hex(const std::string& bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (char c : bytes) {
+    text += kDigits[static_cast<uint8_t>(c) >> 4];
+    text += kDigits[static_cast<uint8_t>(c) & 15];
+  }
+  return text;
+}
+
+void check_used(const Files& files, Problems& problems) {
+  for (const Use& u : kUses) {
+    const Table t = table_of(files, u.table, u.width);
+    const std::set<std::string> used =
+        runs_of(table_of(files, u.used_by, u.used_width), static_cast<size_t>(u.used_at), static_cast<size_t>(u.length));
+    for (uint32_t k = 0; k < t.count; ++k) {
+      const std::string named = t.at(k).substr(static_cast<size_t>(u.at), static_cast<size_t>(u.length));
+      if (used.count(named) == 0) {
+        problems.push_back(file_name(u.table) + ": record " + std::to_string(k + 1) + " (" + hex(named) +
+                           ") is not in " + file_name(u.used_by));
+      }
+    }
+  }
+}
+
+// ---- links name pairs --------------------------------------------------------------------------
+
+// Every dictionary-table entry of a dictionary belongs to a pair that du03_9 lists for it (the
+// word's own note, translation 0, to some pair of the word); every pair that du03_9 lists has its
+// record in the user or the built-in pair index.
+void check_links_name_pairs(const Files& files, Problems& problems) {
+  const Table pairs = table_of(files, "du03_9", 7);
+  const std::set<std::string> listed = runs_of(pairs, 0, 7);
+  const std::set<std::string> words = runs_of(pairs, 0, 6);
+  const char* const groups[] = {"du04", "du1", "du1b", "du1c", "du61", "du681", "du682", "du8"};
+  const int widths[] = {11, 7, 7, 8, 11, 11, 11, 12};
+  for (size_t g = 0; g < std::size(groups); ++g) {
+    const std::string name = std::string(groups[g]) + "_9";
+    const Table t = table_of(files, name, widths[g]);
+    for (uint32_t k = 0; k < t.count; ++k) {
+      const std::string entry = t.at(k);
+      const bool own_note = g == 0 && entry[6] == '\0';
+      if (own_note ? words.count(entry.substr(0, 6)) > 0 : listed.count(entry.substr(0, 7)) > 0) continue;
+      problems.push_back(file_name(name) + ": record " + std::to_string(k + 1) + " (" + hex(entry.substr(0, 7)) +
+                         ") names no pair of its dictionary");
+    }
+  }
+  std::set<std::string> records = runs_of(table_of(files, "du03_1", 9), 0, 5);
+  const std::set<std::string> builtin = runs_of(table_of(files, "d03_1", 9), 0, 5);
+  records.insert(builtin.begin(), builtin.end());
+  for (uint32_t k = 0; k < pairs.count; ++k) {
+    if (records.count(pairs.at(k).substr(2, 5)) == 0) {
+      problems.push_back(file_name("du03_9") + ": record " + std::to_string(k + 1) + " (" + hex(pairs.at(k)) +
+                         ") has no pair record");
+    }
+  }
+}
+
+// ---- empty -------------------------------------------------------------------------------------
+
+// With no pair left in any dictionary, every user file is in its empty form: 0 bytes for a text
+// store, a count of 0 and nothing behind it for the rest.
+void check_empty_without_pairs(const Files& files, Problems& problems) {
+  const std::string* pairs = file_of(files, file_name("du03_9"));
+  if (pairs == nullptr || pairs->size() < 4 || be_at(*pairs, 0, 4) != 0) return;
+  for (int slot = 0; slot < uf::kCount; ++slot) {
+    const UserFileEntry& e = user_file_entry(slot);
+    if (e.base[0] == '\0') continue;
+    const std::string name = file_name(e.base);
+    const std::string* bytes = file_of(files, name);
+    const std::string empty = e.kind == FileKind::heap ? std::string() : std::string(4, '\0');
+    if (bytes != nullptr && *bytes != empty) {
+      problems.push_back(name + ": " + std::to_string(bytes->size()) + " bytes, though no pair is left");
+    }
+  }
+}
+
 struct NamedCheck {
   const char* name;
   Check check;
+  bool between_operations = false;  // holds only once a whole pair operation is done
 };
 
 // The checks, in the order their problems are listed.
 const std::vector<NamedCheck>& checks() {
   static const std::vector<NamedCheck> all = {
-      {"tables", check_tables},         {"addresses", check_addresses},
-      {"twins", check_twins},           {"word lists", check_word_list_keys},
+      {"tables", check_tables},
+      {"addresses", check_addresses},
+      {"twins", check_twins},
+      {"uses", check_uses},
+      {"used", check_used, true},
+      {"word lists", check_word_list_keys},
       {"list lengths", check_list_lengths},
+      {"links name pairs", check_links_name_pairs, true},
+      {"empty", check_empty_without_pairs, true},
   };
   return all;
 }
 
 }  // namespace
 
-std::vector<std::string> check_user_dictionaries(const std::string& voice_dir) {
+std::vector<std::string> check_user_dictionaries(const std::string& voice_dir, bool between_operations) {
   Files files;
   for (const auto& entry : std::filesystem::directory_iterator(voice_dir)) {
     if (entry.is_regular_file()) files[entry.path().filename().string()] = read_file(entry.path().string());
   }
   Problems problems;
   for (const NamedCheck& c : checks()) {
+    if (c.between_operations && !between_operations) continue;
     Problems found;
     c.check(files, found);
     for (const std::string& p : found) problems.push_back(std::string(c.name) + ": " + p);
@@ -346,6 +540,84 @@ std::string join(const std::vector<std::string>& problems) {
   std::string text;
   for (const std::string& p : problems) text += p + "\n";
   return text;
+}
+
+namespace {
+
+// The record an address of an index points at, as hex, or "?" when it does not fit its data file.
+std::string addressed_record(const AddressIndex& x, const std::string& data, uint32_t address) {
+  size_t length = 0;
+  switch (x.target) {
+    case Target::pair: length = pair_record_length(data, address); break;
+    case Target::note: length = address + 3 <= data.size() ? 3 + 2 * size_t{be_at(data, address + 1, 2)} : 0; break;
+    case Target::record: length = static_cast<size_t>(x.record_width); break;
+    case Target::text1: length = address < data.size() ? 1 + size_t{static_cast<uint8_t>(data[address])} : 0; break;
+    case Target::text2: length = address < data.size() ? 1 + 2 * size_t{static_cast<uint8_t>(data[address])} : 0; break;
+  }
+  if (length == 0 || address + length > data.size()) return "?";
+  return hex(data.substr(address, length));
+}
+
+const AddressIndex* address_index_of(const std::string& base) {
+  for (const AddressIndex& x : kAddressIndexes) {
+    if (base == x.index) return &x;
+  }
+  return nullptr;
+}
+
+// The records of a table, an address replaced by the record it points at.
+void describe_table(const Files& files, const UserFileEntry& e, std::string& out) {
+  const Table t = table_of(files, e.base, e.width);
+  const AddressIndex* x = address_index_of(e.base);
+  const std::string* data = x == nullptr ? nullptr : file_of(files, file_name(x->data));
+  // Entries that differ only in their addresses are ordered by them: once resolved, they are sorted.
+  std::vector<std::string> lines;
+  for (uint32_t k = 0; k < t.count; ++k) {
+    const std::string record = t.at(k);
+    if (x == nullptr || data == nullptr) {
+      lines.push_back("  " + hex(record) + "\n");
+      continue;
+    }
+    const auto at = static_cast<size_t>(x->address_at);
+    lines.push_back("  " + hex(record.substr(0, at)) + " -> " + addressed_record(*x, *data, be_at(record, at, 4)) + "\n");
+  }
+  if (x != nullptr) std::sort(lines.begin(), lines.end());
+  for (const std::string& line : lines) out += line;
+}
+
+}  // namespace
+
+std::string describe_user_dictionaries(const std::string& voice_dir) {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(voice_dir)) {
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = read_file(entry.path().string());
+  }
+  std::string out;
+  for (int slot = 0; slot < uf::kCount; ++slot) {
+    const UserFileEntry& e = user_file_entry(slot);
+    if (e.base[0] == '\0') continue;
+    const std::string base = e.base;
+    const std::string group = base.substr(0, base.find('_'));
+    const std::string* main_index = file_of(files, file_name(group + "_1"));
+    const bool empty_group = main_index == nullptr || main_index->size() < 4 || be_at(*main_index, 0, 4) == 0;
+    const bool link = base.back() == '8' || base.back() == '9';
+    const std::string* bytes = file_of(files, file_name(base));
+    out += file_name(base) + ":\n";
+    if (bytes == nullptr) {
+      out += "  missing\n";
+    } else if (!link && empty_group) {
+      out += "  bytes " + hex(*bytes) + "\n";  // an empty group is in its empty form
+    } else if (e.kind == FileKind::index) {
+      describe_table(files, e, out);
+    }
+  }
+  for (const auto& [name, bytes] : files) {
+    const bool list = name.rfind("dc_", 0) == 0 || name.rfind("uwl", 0) == 0 || name.rfind("uwn", 0) == 0;
+    if (!list) continue;
+    out += name + ":\n";
+    for (const std::string& line : lines_of(bytes)) out += "  " + line + "\n";
+  }
+  return out;
 }
 
 }  // namespace udic_check

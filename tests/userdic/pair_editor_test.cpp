@@ -9,7 +9,6 @@
 #include "tests/support/udic_fixture.h"
 #include "tests/support/ui_windows.h"
 #include "tools/dictbuild/fixture.h"
-#include "tools/dictbuild/user_files.h"
 
 namespace {
 
@@ -29,13 +28,12 @@ class PairEditorTest : public UiWindowsTest {
     d_.add(Translation{.ru = stol_, .jp = taku, .text = u"卓"});
     d_.add(Translation{.ru = stol_, .jp = tsukue_, .text = u"机", .note = u"家具"});
     fx_ = std::make_unique<dictbuild::FixtureInstallation>(d_);
-    // A user word whose stress falls on its ё (stored as 103), with its note ...
-    dictbuild::write_user_files(dictbuild::UserRussian{.words = {RuHeadword{.text = u"ещё'", .note = u"まだ"}}, .phrases = {}},
-                                fx_->voice_dir());
-    // ... and a user pair of it with a subject field and a user Japanese word.
+    // A user word whose stress falls on its ё (stored as 103), with its note, and a user pair of it
+    // with a subject field and a user Japanese word.
     udic_fixture::UserDictionaries u;
     u.add_dictionary(1, u"Travel");
     const int32_t tsubasa = u.add_japanese(u"翼", u"つばさ");
+    EXPECT_EQ(u.add_word({.text = u"еще", .rik = 103, .note = u.add_note(u"まだ")}), kUserWord);
     u.add_pair(1, {.i_mid = kUserWord, .s_r2j = 1, .i_mid_jp = tsubasa, .field = 3, .translation = u"【航空学】翼",
                    .row = u"ещё / 【航空学】翼 [つばさ]"});
     u.write(fx_->voice_dir());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "tests/support/temp_dir.h"
@@ -44,34 +45,51 @@ TEST_F(UdicCheckTest, FilesWrittenAsTheProgramWritesThemAreConsistent) {
 TEST_F(UdicCheckTest, EveryKindOfDamageIsFound) {
   struct Case {
     const char* what;
-    const char* file;
-    std::function<void(std::string&)> damage;
-    const char* expected;  // the start of the first problem
+    std::vector<const char*> files;
+    std::function<void(std::string&)> damage;  // done to each file
+    const char* expected;                      // the start of one of the problems
   };
+  auto drop_last = [](std::string& b) { b[3] = static_cast<char>(b[3] - 1); };
+  auto no_records = [](std::string& b) { b = std::string(4, '\0'); };
   const Case cases[] = {
-      {"a count the file cannot hold", "du03_8r.mp3", [](std::string& b) { b[3] = 100; },
+      {"a count the file cannot hold", {"du03_8r.mp3"}, [](std::string& b) { b[3] = 100; },
        "tables: du03_8r.mp3: count 100 but room for 8"},
-      {"two records out of order", "du03_1r.mp3", [](std::string& b) { std::swap_ranges(b.begin() + 4, b.begin() + 13, b.begin() + 13); },
+      {"two records out of order", {"du03_1r.mp3"}, [](std::string& b) { std::swap_ranges(b.begin() + 4, b.begin() + 13, b.begin() + 13); },
        "tables: du03_1r.mp3: not ascending at record 2"},
-      {"texts out of key order", "du681_2.mp3", [](std::string& b) { std::swap_ranges(b.begin() + 4, b.begin() + 12, b.begin() + 12); },
+      {"texts out of key order", {"du681_2.mp3"}, [](std::string& b) { std::swap_ranges(b.begin() + 4, b.begin() + 12, b.begin() + 12); },
        "tables: du681_2.mp3: keys not ascending at record 2"},
-      {"an address past the data", "du03_2r.mp3", [](std::string& b) { b[11] = 0x7F; },
+      {"an address past the data", {"du03_2r.mp3"}, [](std::string& b) { b[11] = 0x7F; },
        "addresses: du03_2r.mp3: record 1 points outside du03_0r.mp3"},
-      {"an entry missing from a twin", "du03_9r.mp3", [](std::string& b) { b[3] = static_cast<char>(b[3] - 1); },
+      {"an entry missing from a twin", {"du03_9r.mp3"}, drop_last,
        "twins: du03_8r.mp3 and du03_9r.mp3 differ (8 and 7 entries)"},
-      {"a listed key that no table records", "uwn002.mp3", [](std::string& b) { b += "000000077001\r\n"; },
+      {"a use of an entry the index does not hold", {"du61_1r.mp3"}, drop_last,
+       "uses: du61_8r.mp3: record 2 uses an entry that du61_1r.mp3 does not hold"},
+      {"a listed key that no table records", {"uwn002.mp3"}, [](std::string& b) { b += "000000077001\r\n"; },
        "word lists: uwn002.mp3: key 000000077001 is not in du03_9"},
-      {"word lists of different lengths", "uwl001.mp3", [](std::string& b) { b += "one more\r\n"; },
+      {"word lists of different lengths", {"uwl001.mp3"}, [](std::string& b) { b += "one more\r\n"; },
        "list lengths: uwl001.mp3 has 6 lines, uwn001.mp3 5"},
+      {"a word that no pair uses any more", {"du61_8r.mp3", "du61_9r.mp3"}, drop_last,
+       "used: du61_1r.mp3: record 2 (01000002) is not in du61_8r.mp3"},
+      {"a pair that no dictionary lists any more", {"du03_8r.mp3", "du03_9r.mp3"}, drop_last,
+       "links name pairs: du61_9r.mp3: record 2 (00020000000a02) names no pair"},
+      {"a listed pair without its record", {"du03_1r.mp3"}, drop_last,
+       "links name pairs: du03_9r.mp3: record 8 (00020000000a02) has no pair record"},
+      {"files left behind the last pair", {"du03_8r.mp3", "du03_9r.mp3"}, no_records,
+       "empty: du03_0r.mp3: 144 bytes, though no pair is left"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string before = read_file(file(c.file));
-    change(c.file, c.damage);
+    std::vector<std::string> before;
+    for (const char* f : c.files) {
+      before.push_back(read_file(file(f)));
+      change(f, c.damage);
+    }
     const std::vector<std::string> problems = udic_check::check_user_dictionaries(voice());
-    ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems[0].substr(0, std::string(c.expected).size()), c.expected) << udic_check::join(problems);
-    write_file(file(c.file), before);
+    const std::string expected = c.expected;
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                            [&](const std::string& p) { return p.compare(0, expected.size(), expected) == 0; }))
+        << udic_check::join(problems);
+    for (size_t i = 0; i < c.files.size(); ++i) write_file(file(c.files[i]), before[i]);
   }
 }
 

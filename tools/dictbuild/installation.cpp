@@ -94,6 +94,7 @@ void write_settings_file(const std::string& path, const std::string& install_dir
   {
     TRegIniFile settings;
     settings.WriteString(u"2.0", u"INSTALLDIR", Utf8ToUnicode(install_dir));
+    settings.WriteString(u"2.0", u"VERSION", kInstalledVersion);
   }
   if (before == nullptr) {
     unsetenv("VIRELKO_SETTINGS");

@@ -39,9 +39,13 @@ void write_installation_files(const BuiltFiles& files, const std::string& instal
 // std::runtime_error when a file cannot be written.
 void write_installation(const Dictionary& dict, const std::string& install_dir);
 
-// Sets the value "INSTALLDIR" of section "2.0" in the settings file at path (made when missing) to
-// install_dir, keeping every other value the file holds. Raises EFOpenError when it cannot be
-// written.
+// The version value an installation records (section "2.0", "VERSION"): the program's version
+// 2.09, build 050, whose code the exchange files carry.
+inline constexpr const char16_t* kInstalledVersion = u"2.09.050";
+
+// Sets the values "INSTALLDIR" (to install_dir) and "VERSION" (kInstalledVersion) of section "2.0"
+// in the settings file at path (made when missing), keeping every other value the file holds.
+// Raises EFOpenError when it cannot be written.
 void write_settings_file(const std::string& path, const std::string& install_dir);
 
 // The fixed installation files of the source tree (data/install).
