@@ -22,7 +22,7 @@ namespace {
 // A label's widget, which lets its control fit it before it shows.
 class FittingLabel : public QLabel {
  public:
-  explicit FittingLabel(TLabel* control) : control_(control) {}
+  FittingLabel(TLabel* control, QWidget* parent) : QLabel(parent), control_(control) {}
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -36,7 +36,7 @@ class FittingLabel : public QLabel {
 }  // namespace
 
 TLabel::TLabel(TComponent* owner, TWinControl* parent, const UnicodeString& name) : TControl(owner, parent, name) {
-  auto* label = new FittingLabel(this);
+  auto* label = new FittingLabel(this, ParentContainer());
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AttachWidget(label);
@@ -89,6 +89,7 @@ void TLabel::FitNow() {
   auto* label = static_cast<QLabel*>(Widget());
   if (!fit_pending_ || label == nullptr) return;
   fit_pending_ = false;
+  SettleFont();
   if (!auto_size_ || Align() != TAlign::alNone) return;
   const QRect box = label->geometry();
   const QSize size = label->wordWrap() ? QSize(box.width(), label->heightForWidth(box.width())) : label->sizeHint();
@@ -102,7 +103,7 @@ void TLabel::FitNow() {
 
 TButton::TButton(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* button = new QPushButton;
+  auto* button = new QPushButton(ParentContainer());
   AttachWidget(button);
   QObject::connect(button, &QPushButton::clicked, button, [this] { Application->Dispatch([this] { Click(); }); });
 }
@@ -129,7 +130,7 @@ void TButton::Click() {
 
 TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TControl(owner, parent, name) {
-  auto* button = new QToolButton;
+  auto* button = new QToolButton(ParentContainer());
   button->setFocusPolicy(Qt::NoFocus);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   AttachWidget(button);

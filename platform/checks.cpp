@@ -15,7 +15,7 @@ QCheckBox* check_box(const TCheckBox* c) { return static_cast<QCheckBox*>(c->Wid
 
 TCheckBox::TCheckBox(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* box = new QCheckBox;
+  auto* box = new QCheckBox(ParentContainer());
   AttachWidget(box);
   // `clicked` comes only from the user; a change from code fires OnClick in SetChecked.
   QObject::connect(box, &QCheckBox::clicked, box, [this] { Fire(OnClick, this); });
@@ -42,7 +42,7 @@ QRadioButton* radio(const TRadioButton* r) { return static_cast<QRadioButton*>(r
 
 TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* button = new QRadioButton;
+  auto* button = new QRadioButton(ParentContainer());
   // The layer keeps the buttons of one parent exclusive itself, so that it decides which events fire.
   button->setAutoExclusive(false);
   AttachWidget(button);
@@ -84,7 +84,7 @@ void TRadioButton::turn_siblings_off() {
 
 TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* box = new QGroupBox;
+  auto* box = new QGroupBox(ParentContainer());
   AttachWidget(box);
   Bridge()->passive_mouse = true;
 }
@@ -94,6 +94,7 @@ void TGroupBox::SetCaption(const UnicodeString& caption) {
   auto* box = static_cast<QGroupBox*>(Widget());
   box->setTitle(MnemonicToQ(caption));
   // Aligned children start below the caption.
+  SettleFont();
   int top = box->fontMetrics().height() + 2;
   box->setContentsMargins(2, caption.empty() ? 2 : top, 2, 2);
 }

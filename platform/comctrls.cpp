@@ -17,7 +17,7 @@
 
 TTabSheet::TTabSheet(TComponent* owner, TPageControl* page_control, const UnicodeString& name)
     : TWinControl(owner, page_control, name), page_control_(page_control) {
-  AttachWidget(new QWidget);
+  AttachWidget(new QWidget(ParentContainer()));
   Bridge()->passive_mouse = true;
   // A sheet fills its page control's page area; only the active one is shown.
   TControl::SetVisible(false);
@@ -97,7 +97,7 @@ PageTabBar* tab_bar(QWidget* w) { return static_cast<PageTabBar*>(w); }
 
 TPageControl::TPageControl(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* frame = new QWidget;
+  auto* frame = new QWidget(ParentContainer());
   auto* bar = new PageTabBar(frame);
   bar->about_to_show = [this] {
     sync_tabs();
@@ -196,6 +196,7 @@ void TPageControl::Resized() {
 
 // The tab bar across the top, the page area below it.
 void TPageControl::place_tab_bar() {
+  SettleFont();  // the bar's tabs are a line of the page control's font high
   QRect r = Widget()->rect();
   PageTabBar* bar = tab_bar(tab_bar_);
   const bool tabs = VisibleTab(0) != nullptr;
@@ -251,7 +252,7 @@ void TPageControl::user_chose_tab(int tab_index) {
 
 TUpDown::TUpDown(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* frame = new QWidget;
+  auto* frame = new QWidget(ParentContainer());
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -331,7 +332,7 @@ void move_by_code(TTrackBar* bar, const std::function<void()>& change) {
 
 TTrackBar::TTrackBar(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* s = new QSlider(Qt::Horizontal);
+  auto* s = new QSlider(Qt::Horizontal, ParentContainer());
   s->setRange(0, 10);
   s->setTickPosition(QSlider::TicksBelow);
   s->setTickInterval(1);
@@ -368,7 +369,7 @@ QProgressBar* bar(const TProgressBar* p) { return static_cast<QProgressBar*>(p->
 
 TProgressBar::TProgressBar(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* b = new QProgressBar;
+  auto* b = new QProgressBar(ParentContainer());
   b->setRange(0, 100);
   b->setValue(0);
   b->setTextVisible(false);

@@ -289,6 +289,10 @@ bool ControlBridge::key_event(QObject* watched, QEvent* event, bool down) {
 
 bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Show:
+      // Before the widget's own handling of its showing (a label fits its caption then).
+      if (watched == widget_) control_->SettleFont();
+      return false;
     case QEvent::Resize:
       control_->Resized();
       if (watched == widget_ && control_->OnResize) Fire(control_->OnResize, control_);
@@ -390,6 +394,8 @@ TControl::~TControl() {
   delete widget;
 }
 
+QWidget* TControl::ParentContainer() const { return parent_ ? parent_->ContainerWidget() : nullptr; }
+
 void TControl::AttachWidget(QWidget* widget) {
   widget_ = widget;
   widget_->setObjectName(ToQ(Name()));
@@ -398,9 +404,11 @@ void TControl::AttachWidget(QWidget* widget) {
   // The control gets its bounds from its maker (or its alignment); without this the toolkit would
   // first size every child it shows to its contents, measuring its texts for nothing.
   widget_->setAttribute(Qt::WA_Resized);
-  if (parent_) {
-    widget_->setParent(parent_->ContainerWidget());
-    widget_->setVisible(visible_);
+  if (QWidget* container = ParentContainer()) {
+    if (widget_->parentWidget() != container) widget_->setParent(container);
+    // A child shows with its parent; only a hidden one, or one made in a parent already on
+    // screen, is told so.
+    if (!visible_ || container->isVisible()) widget_->setVisible(visible_);
   }
   apply_font();
 }
@@ -411,10 +419,10 @@ void TControl::SetParent(TWinControl* parent) {
   parent_ = parent;
   if (parent_) parent_->add_child(this);
   if (widget_) {
-    widget_->setParent(parent_ ? parent_->ContainerWidget() : nullptr);
+    widget_->setParent(ParentContainer());
     if (parent_) widget_->setVisible(visible_);
   }
-  if (parent_ && parent_font_) ParentFontChanged(parent_->Font());
+  if (parent_) ParentFontChanged(parent_->Font());
   if (parent_ && align_ != TAlign::alNone) parent_->Realign();
 }
 
@@ -483,7 +491,11 @@ void TControl::SetParentFont(bool on) {
 }
 
 void TControl::ParentFontChanged(const TFont& parent_font) {
-  if (!parent_font_) return;
+  if (!parent_font_) {
+    // The widget may have taken the parent's old font over from the parent's widget.
+    apply_font();
+    return;
+  }
   applying_parent_font_ = true;
   font_ = parent_font;
   applying_parent_font_ = false;
@@ -491,21 +503,60 @@ void TControl::ParentFontChanged(const TFont& parent_font) {
 
 void TControl::FontChanged() { apply_font(); }
 
+namespace {
+
+bool same_face(const TFont& a, const TFont& b) {
+  return a.Name() == b.Name() && a.Height() == b.Height() && a.Style() == b.Style();
+}
+
+QFont to_qfont(const TFont& font) {
+  QFont f(ToQ(font.Name()));
+  const int h = font.Height();
+  if (h != 0) f.setPixelSize(h < 0 ? -h : h);
+  f.setBold(font.Style().Contains(fsBold));
+  f.setItalic(font.Style().Contains(fsItalic));
+  f.setUnderline(font.Style().Contains(fsUnderline));
+  f.setStrikeOut(font.Style().Contains(fsStrikeOut));
+  return f;
+}
+
+}  // namespace
+
 void TControl::apply_font() {
   if (!widget_) return;
-  QFont f(ToQ(font_.Name()));
-  int h = font_.Height();
-  if (h != 0) f.setPixelSize(h < 0 ? -h : h);
-  f.setBold(font_.Style().Contains(fsBold));
-  f.setItalic(font_.Style().Contains(fsItalic));
-  f.setUnderline(font_.Style().Contains(fsUnderline));
-  f.setStrikeOut(font_.Style().Contains(fsStrikeOut));
-  widget_->setFont(f);
+  font_due_ = true;
+  if (widget_->isVisible()) SettleFont();
+}
+
+void TControl::SettleFont() const {
+  if (parent_) parent_->SettleFont();
+  if (font_due_) show_font();
+}
+
+// The toolkit hands a widget's font and palette down to the widgets inside it, so a widget is given
+// its control's face only where it differs from the parent control's, and its text colour only
+// where it does not show it already: a window of many controls in one font sets it once, and does
+// not set it again on every control and then on every control inside it. The colour is the text's
+// while the control is enabled; a disabled control shows its text greyed, as the platform draws it.
+void TControl::show_font() const {
+  font_due_ = false;
+  if (parent_ == nullptr || !same_face(font_, parent_->font_)) {
+    widget_->setFont(to_qfont(font_));
+  } else if (widget_->testAttribute(Qt::WA_SetFont)) {
+    widget_->setFont(QFont());  // back to the parent's
+  }
+  static constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+  static constexpr QPalette::ColorGroup kEnabledGroups[] = {QPalette::Active, QPalette::Inactive};
+  const QColor c = ToQColor(font_.Color());
   QPalette pal = widget_->palette();
-  QColor c = ToQColor(font_.Color());
-  pal.setColor(QPalette::WindowText, c);
-  pal.setColor(QPalette::Text, c);
-  pal.setColor(QPalette::ButtonText, c);
+  bool shown = true;
+  for (QPalette::ColorGroup group : kEnabledGroups) {
+    for (QPalette::ColorRole role : kTextRoles) shown = shown && pal.color(group, role) == c;
+  }
+  if (shown) return;
+  for (QPalette::ColorGroup group : kEnabledGroups) {
+    for (QPalette::ColorRole role : kTextRoles) pal.setColor(group, role, c);
+  }
   widget_->setPalette(pal);
 }
 

@@ -204,11 +204,17 @@ class TControl : public TComponent {
   QWidget* Widget() const { return widget_; }
 
  protected:
-  // Derived constructors make their widget and hand it over once.
+  // Derived constructors make their widget in ParentContainer() and hand it over once. (A widget
+  // made without a parent is a window, and making it a child afterwards costs a reparenting.)
   void AttachWidget(QWidget* widget);
+  QWidget* ParentContainer() const;
   // Applies the font to the widget; called after every font change.
   virtual void FontChanged();
-  // The parent's font changed: take it over when ParentFont.
+  // Gives the widget its font now when it is due (its parents' first). A widget that is not on
+  // screen takes a font change when it shows or when the layer measures it, so that fonts set at
+  // start-up, a property at a time and on controls that are not shown, cost nothing until then.
+  void SettleFont() const;
+  // The parent's font changed: take it over when ParentFont (else keep the own font on the widget).
   void ParentFontChanged(const TFont& parent_font);
   // The widget's geometry changed (resize from the user or from alignment).
   virtual void Resized();
@@ -226,6 +232,7 @@ class TControl : public TComponent {
   friend class TWinControl;
   friend class ControlBridge;
   void apply_font();
+  void show_font() const;
 
   TWinControl* parent_ = nullptr;
   QWidget* widget_ = nullptr;
@@ -235,6 +242,7 @@ class TControl : public TComponent {
   TFont font_;
   bool parent_font_ = true;
   bool applying_parent_font_ = false;
+  mutable bool font_due_ = false;
   TColor color_ = clBtnFace;
   UnicodeString hint_;
   bool show_hint_ = false;

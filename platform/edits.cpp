@@ -17,7 +17,7 @@ QLineEdit* line_edit(const TEdit* e) { return static_cast<QLineEdit*>(e->Widget(
 }  // namespace
 
 TEdit::TEdit(TComponent* owner, TWinControl* parent, const UnicodeString& name) : TWinControl(owner, parent, name) {
-  auto* edit = new QLineEdit;
+  auto* edit = new QLineEdit(ParentContainer());
   AttachWidget(edit);
   QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { ControlBridge::Changed(this, OnChange); });
 }
@@ -158,7 +158,7 @@ class TMemo::MemoLines : public TStrings {
 
 TMemo::TMemo(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name), lines_(std::make_unique<MemoLines>(this)) {
-  auto* edit = new QPlainTextEdit;
+  auto* edit = new QPlainTextEdit(ParentContainer());
   AttachWidget(edit);
   QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
     lines_->pull();

@@ -51,7 +51,7 @@ class RowHeightDelegate : public QStyledItemDelegate {
 // focus is no click.
 class FocusQuietList : public QListWidget {
  public:
-  explicit FocusQuietList(TListBox* box) : box_(box) {}
+  FocusQuietList(TListBox* box, QWidget* parent) : QListWidget(parent), box_(box) {}
 
  protected:
   void focusInEvent(QFocusEvent* e) override {
@@ -99,7 +99,7 @@ class TListBox::ListItems : public TStrings {
 
 TListBox::TListBox(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name), items_(std::make_unique<ListItems>(this)) {
-  auto* list = new FocusQuietList(this);
+  auto* list = new FocusQuietList(this, ParentContainer());
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setItemDelegate(new RowHeightDelegate(list));
   AttachWidget(list);
@@ -141,6 +141,7 @@ int TListBox::Count() const { return items_->Count(); }
 void TListBox::Clear() { items_->Clear(); }
 
 int TListBox::ItemHeight() const {
+  SettleFont();
   return item_height_ > 0 ? item_height_ : list_widget(this)->fontMetrics().height();
 }
 
@@ -230,7 +231,7 @@ class TComboBox::ComboItems : public TStrings {
 
 TComboBox::TComboBox(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name), items_(std::make_unique<ComboItems>(this)) {
-  auto* box = new QComboBox;
+  auto* box = new QComboBox(ParentContainer());
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   AttachWidget(box);

@@ -105,7 +105,7 @@ void SetMediaBackendFactory(MediaBackendFactory f) { factory() = std::move(f); }
 
 TMediaPlayer::TMediaPlayer(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* play = new QToolButton;
+  auto* play = new QToolButton(ParentContainer());
   play->setText(QStringLiteral("\u25B6"));
   AttachWidget(play);
   QObject::connect(play, &QToolButton::clicked, play, [this] {

@@ -11,7 +11,7 @@
 // ---- TPanel ----
 
 TPanel::TPanel(TComponent* owner, TWinControl* parent, const UnicodeString& name) : TWinControl(owner, parent, name) {
-  auto* frame = new QFrame;
+  auto* frame = new QFrame(ParentContainer());
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* label = new QLabel(frame);
   label->setTextFormat(Qt::PlainText);
@@ -50,7 +50,9 @@ namespace {
 // The bar the user drags; it reports each drag step to its splitter.
 class SplitterBar : public QFrame {
  public:
-  explicit SplitterBar(TSplitter* splitter) : splitter_(splitter) { setCursor(Qt::SplitHCursor); }
+  SplitterBar(TSplitter* splitter, QWidget* parent) : QFrame(parent), splitter_(splitter) {
+    setCursor(Qt::SplitHCursor);
+  }
 
  protected:
   void mousePressEvent(QMouseEvent* e) override { last_ = e->globalPosition().toPoint(); }
@@ -72,7 +74,7 @@ class SplitterBar : public QFrame {
 
 TSplitter::TSplitter(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TControl(owner, parent, name) {
-  AttachWidget(new SplitterBar(this));
+  AttachWidget(new SplitterBar(this, ParentContainer()));
   SetWidth(3);
   SetAlign(TAlign::alLeft);
 }

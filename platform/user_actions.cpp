@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTabBar>
 
 #include "platform/comctrls.h"
@@ -23,8 +24,16 @@ namespace {
 // The widget that takes mouse input for a control (a list's viewport, else the control's widget).
 QWidget* mouse_target(TControl* control) {
   QWidget* w = control->Widget();
-  if (auto* view = qobject_cast<QAbstractScrollArea*>(w)) return view->viewport();
-  return w;
+  auto* view = qobject_cast<QAbstractScrollArea*>(w);
+  if (view == nullptr) return w;
+  // A list that has not been on screen yet still has the toolkit's first size for its viewport; a
+  // user clicks one that shows, whose viewport fills it: it takes its size as showing would.
+  if (view->testAttribute(Qt::WA_PendingResizeEvent)) {
+    QResizeEvent resized(view->size(), QSize());
+    QApplication::sendEvent(view, &resized);
+    view->setAttribute(Qt::WA_PendingResizeEvent, false);
+  }
+  return view->viewport();
 }
 
 void send_mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {

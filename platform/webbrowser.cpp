@@ -263,7 +263,7 @@ class BrowserBridge {
 
 TWebBrowser::TWebBrowser(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name) {
-  auto* root = new QWidget;
+  auto* root = new QWidget(ParentContainer());
   AttachWidget(root);
   browser_ = std::make_unique<BrowserBridge>(this, root);
 }

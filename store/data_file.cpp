@@ -19,11 +19,25 @@ namespace {
 constexpr int64_t kImageMaxBytes = int64_t{512} << 20;
 
 // The bytes of one file, shared by every handle open on it, with the file's modification time when
-// the image last matched it (a file changed by another program is read anew when it is opened).
+// the image last matched it (a file changed by another program is read anew when it is opened), the
+// stamp that names the bytes as they are and what a reader keeps with them (StoreImage).
 struct Image {
   std::vector<char> bytes;
   timespec modified{};
+  uint64_t stamp = next_stamp();
+  std::unique_ptr<ImageCache> cache;
   int64_t size() const { return static_cast<int64_t>(bytes.size()); }
+  // Called after every change to the bytes: what was worked out from the old ones goes.
+  void changed() {
+    stamp = next_stamp();
+    cache.reset();
+  }
+
+ private:
+  static uint64_t next_stamp() {
+    static uint64_t last = 0;
+    return ++last;
+  }
 };
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
@@ -43,11 +57,14 @@ struct FileIdHash {
 };
 
 // One open handle: its path, whether it may write, where it stands and the image it reads (none for
-// a read-only file too large for memory, which is read from the stream).
+// a read-only file too large for memory, which is read from the stream). A read-only file is read
+// into its image on its first use, not when it is opened (`image_due`): start-up opens every
+// dictionary file and keeps it open, and a session reads few of them.
 struct OpenFile {
   std::string path;
   FileId id;
   bool writable = false;
+  bool image_due = false;
   int64_t position = 0;
   std::shared_ptr<Image> image;
 };
@@ -84,6 +101,7 @@ class OpenFiles {
     auto it = images_.find(id);
     return it == images_.end() ? nullptr : it->second.lock();
   }
+  void share_image(const OpenFile& file) { images_[file.id] = file.image; }
 
  private:
   void forget_recent() { recent_[0] = recent_[1] = {nullptr, nullptr}; }
@@ -123,6 +141,7 @@ bool attach_image(OpenFile& file, int fd, const struct stat& st) {
   if (file.image && file.image->size() == size && same_time(file.image->modified, st.st_mtim)) return true;
   if (!file.image) file.image = std::make_shared<Image>();
   file.image->modified = st.st_mtim;
+  file.image->changed();
   return read_whole(fd, size, file.image->bytes);
 }
 
@@ -148,7 +167,10 @@ bool announce(const OpenFile& file, WriteKind kind, int64_t position, int64_t le
 void change_failed(OpenFile& file, DataHandle handle) {
   if (observer() != nullptr) observer()->change_failed(file.path);
   struct stat st {};
-  if (fstat(fileno(handle), &st) != 0 || !attach_image(file, fileno(handle), st)) file.image->bytes.clear();
+  if (fstat(fileno(handle), &st) != 0 || !attach_image(file, fileno(handle), st)) {
+    file.image->bytes.clear();
+    file.image->changed();
+  }
 }
 
 bool write_all(int fd, const char* buf, size_t n, int64_t at) {
@@ -160,6 +182,20 @@ bool write_all(int fd, const char* buf, size_t n, int64_t at) {
     at += put;
   }
   return true;
+}
+
+// The open handle with its image read when it is due; nullptr for a handle that is not open here.
+OpenFile* open_file(DataHandle handle) {
+  OpenFile* file = open_files().find(handle);
+  if (file == nullptr || !file->image_due) return file;
+  file->image_due = false;
+  struct stat st {};
+  if (fstat(fileno(handle), &st) == 0 && st.st_size <= kImageMaxBytes && attach_image(*file, fileno(handle), st)) {
+    open_files().share_image(*file);
+  } else {
+    file->image.reset();  // read it from the stream instead
+  }
+  return file;
 }
 
 DataHandle open_stream(const std::string& path, const char* mode, bool writable) {
@@ -174,14 +210,11 @@ DataHandle open_stream(const std::string& path, const char* mode, bool writable)
     return nullptr;
   }
   file.id = {st.st_dev, st.st_ino};
-  const auto size = static_cast<int64_t>(st.st_size);
-  if ((writable || size <= kImageMaxBytes) && !attach_image(file, fileno(handle), st)) {
-    if (writable) {
-      std::fclose(handle);
-      return nullptr;
-    }
-    file.image.reset();  // read it from the stream instead
+  if (writable && !attach_image(file, fileno(handle), st)) {
+    std::fclose(handle);
+    return nullptr;
   }
+  file.image_due = !writable && static_cast<int64_t>(st.st_size) <= kImageMaxBytes;
   open_files().add(handle, std::move(file));
   return handle;
 }
@@ -211,7 +244,7 @@ void store_close(DataHandle& handle) {
 
 bool store_seek(DataHandle handle, int64_t position) {
   if (handle == nullptr || position < 0) return false;
-  OpenFile* file = open_files().find(handle);
+  OpenFile* file = open_file(handle);
   if (file != nullptr && file->image) {
     file->position = position;
     return true;
@@ -221,7 +254,7 @@ bool store_seek(DataHandle handle, int64_t position) {
 
 int64_t store_tell(DataHandle handle) {
   if (handle == nullptr) return 0;
-  OpenFile* file = open_files().find(handle);
+  OpenFile* file = open_file(handle);
   if (file != nullptr && file->image) return file->position;
   return static_cast<int64_t>(ftello(handle));
 }
@@ -229,7 +262,7 @@ int64_t store_tell(DataHandle handle) {
 bool store_seek_end(DataHandle handle, int64_t& position) {
   position = 0;
   if (handle == nullptr) return false;
-  OpenFile* file = open_files().find(handle);
+  OpenFile* file = open_file(handle);
   if (file != nullptr && file->image) {
     position = file->position = file->image->size();
     return true;
@@ -242,7 +275,7 @@ bool store_seek_end(DataHandle handle, int64_t& position) {
 size_t store_read(DataHandle handle, void* buf, size_t n) {
   size_t got = 0;
   if (handle != nullptr && n > 0) {
-    OpenFile* file = open_files().find(handle);
+    OpenFile* file = open_file(handle);
     if (file != nullptr && file->image) {
       const int64_t left = file->image->size() - file->position;
       got = left <= 0 ? 0 : (static_cast<uint64_t>(left) < n ? static_cast<size_t>(left) : n);
@@ -258,7 +291,7 @@ size_t store_read(DataHandle handle, void* buf, size_t n) {
 
 void store_skip(DataHandle handle, int64_t n) {
   if (handle == nullptr) return;
-  OpenFile* file = open_files().find(handle);
+  OpenFile* file = open_file(handle);
   if (file != nullptr && file->image) {
     if (file->position + n >= 0) file->position += n;
     return;
@@ -268,7 +301,7 @@ void store_skip(DataHandle handle, int64_t n) {
 
 bool store_write(DataHandle handle, const void* buf, size_t n) {
   if (handle == nullptr) return false;
-  OpenFile* file = open_files().find(handle);
+  OpenFile* file = open_file(handle);
   if (file == nullptr || !file->writable) return false;
   if (n == 0) return true;
   const int64_t at = file->position;
@@ -281,6 +314,7 @@ bool store_write(DataHandle handle, const void* buf, size_t n) {
   const auto end = static_cast<size_t>(at) + n;
   if (end > bytes.size()) bytes.resize(end);  // a gap behind the old end reads as zeros, as in the file
   std::memcpy(bytes.data() + at, buf, n);
+  file->image->changed();
   file->position = static_cast<int64_t>(end);
   note_own_change(*file, handle);
   return true;
@@ -288,7 +322,7 @@ bool store_write(DataHandle handle, const void* buf, size_t n) {
 
 bool store_truncate(DataHandle handle, int64_t size) {
   if (handle == nullptr || size < 0) return false;
-  OpenFile* file = open_files().find(handle);
+  OpenFile* file = open_file(handle);
   if (file == nullptr || !file->writable) return false;
   const int64_t old_size = file->image->size();
   const int64_t from = size < old_size ? size : old_size;
@@ -298,6 +332,7 @@ bool store_truncate(DataHandle handle, int64_t size) {
     return false;
   }
   file->image->bytes.resize(static_cast<size_t>(size));
+  file->image->changed();
   note_own_change(*file, handle);
   return true;
 }
@@ -306,7 +341,7 @@ bool store_sync(DataHandle handle) { return handle != nullptr && sync_to_disk(fi
 
 int64_t store_size(DataHandle handle) {
   if (handle == nullptr) return 0;
-  OpenFile* file = open_files().find(handle);
+  OpenFile* file = open_file(handle);
   if (file != nullptr && file->image) return file->image->size();
   struct stat st {};
   if (fstat(fileno(handle), &st) != 0) return 0;
@@ -323,9 +358,17 @@ const std::string& store_path(DataHandle handle) {
 void store_observe_changes(ChangeObserver* watcher) { observer() = watcher; }
 
 StoreImage::StoreImage(DataHandle handle) {
-  OpenFile* file = handle == nullptr ? nullptr : open_files().find(handle);
+  OpenFile* file = handle == nullptr ? nullptr : open_file(handle);
   if (file != nullptr && file->image) {
     size = file->image->size();
     data = reinterpret_cast<const uint8_t*>(file->image->bytes.data());
+    stamp = file->image->stamp;
+    writable = file->writable;
+    cache = file->image->cache.get();
   }
+}
+
+void store_keep_cache(DataHandle handle, std::unique_ptr<ImageCache> cache) {
+  OpenFile* file = handle == nullptr ? nullptr : open_file(handle);
+  if (file != nullptr && file->image) file->image->cache = std::move(cache);
 }

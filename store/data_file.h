@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "store/store_state.h"
@@ -84,6 +85,15 @@ class ChangeObserver {
 // Sets the observer (nullptr: none). The store keeps the pointer, not the object.
 void store_observe_changes(ChangeObserver* observer);
 
+// What a reader works out from a file's bytes and keeps with them (the key index keeps its search
+// tables so, store_keep_cache). The store drops it whenever the bytes change, by a write through any
+// handle or by a reading anew, and when the file's last handle is closed: it never outlives the
+// bytes it was made from.
+class ImageCache {
+ public:
+  virtual ~ImageCache() = default;
+};
+
 // The bytes of a file held in memory (see store_open), for the searches that probe it many times
 // and read them in place: `data` is nullptr (and `size` 0) for an empty handle and a read-only file
 // too large for memory. The bytes stay valid until the handle is closed or the file is written.
@@ -91,6 +101,15 @@ struct StoreImage {
   explicit StoreImage(DataHandle handle);
   int64_t size = 0;
   const uint8_t* data = nullptr;
+  // Names the bytes as they are now: every change gives them a new stamp, and no stamp is given
+  // twice, so a reader that noted it knows whether what it made from the bytes still holds.
+  uint64_t stamp = 0;
+  bool writable = false;           // the handle may write the file
+  ImageCache* cache = nullptr;     // what a reader keeps with the bytes, or nullptr
   // True when the n bytes at `at` lie in the image.
   bool holds(int64_t at, int64_t n) const { return data != nullptr && at >= 0 && n >= 0 && at + n <= size; }
 };
+
+// Keeps `cache` with the bytes of the handle's file, in place of what was kept; nothing for a handle
+// without an image.
+void store_keep_cache(DataHandle handle, std::unique_ptr<ImageCache> cache);

@@ -1,6 +1,8 @@
 #include "store/key_index.h"
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "app/main_form.h"
 #include "store/be_fields.h"
@@ -8,6 +10,7 @@
 #include "store/data_file.h"
 #include "store/file_catalogue.h"
 #include "store/file_slots.h"
+#include "store/key_search_table.h"
 #include "store/store_services.h"
 #include "store/string_prims.h"
 #include "store/text_codes.h"
@@ -228,6 +231,173 @@ int32_t collect_codes(const KeyWalk& w, int64_t first, int64_t last) {
   return be_read_at(w.ndx, w.ndx_offset + 4 + (first - 1) * w.entry_width + 8, 4);
 }
 
+// The exact search by probes: the binary search of at most 40 probes over the files.
+KeyFound find_by_probes(const KeyWalk& w, int64_t n) {
+  int64_t lo = 0;
+  int64_t hi = n + 1;
+  for (int probe = 0; probe < kMaxProbes; ++probe) {
+    const int64_t mid = (lo + hi) / 2;
+    if (mid == 0 || mid > n) break;
+    Entry e;
+    const int cmp = compare_entry(w, mid, e);
+    if (cmp == 0) return {mid, be_get(e.head, 4), 0, false};
+    if (cmp > 0) {
+      if (lo == mid) break;
+      lo = mid;
+    } else {
+      if (hi == mid) break;
+      hi = mid;
+    }
+  }
+  return {0, 0, hi, false};
+}
+
+// The search tables kept with the bytes of a key index file: one for each way the index is read
+// (its place in the file, the bytes of its data file and the keys' place there, the widths). An
+// index that cannot have a table keeps nullptr, so that it is not looked at again.
+class KeyTables final : public ImageCache {
+ public:
+  struct Kept {
+    int32_t ndx_offset;
+    uint64_t data_stamp;
+    int32_t data_base;
+    int read_width;
+    int compare_width;
+    int64_t count;
+    std::unique_ptr<KeySearchTable> table;
+  };
+  std::vector<Kept> kept;
+};
+
+bool reads_as(const KeyTables::Kept& k, const KeyWalk& w, int64_t n) {
+  return k.ndx_offset == w.ndx_offset && k.data_stamp == w.data_bytes.stamp && k.data_base == w.data_base &&
+         k.read_width == w.read_width && k.compare_width == w.compare_width && k.count == n;
+}
+
+// The words of an entry's key.
+struct EntryWords {
+  uint64_t head;
+  uint64_t tail;
+};
+
+EntryWords words_of(const KeyWalk& w, const Entry& e) {
+  const int length = e.count * w.compare_width;
+  return {KeySearchTable::head_word(e.key, length), KeySearchTable::tail_word(e.key, length)};
+}
+
+// Whether entry b's key is not below entry a's, decided by their words where they can.
+bool in_order(const KeyWalk& w, const Entry& a, EntryWords wa, const Entry& b, EntryWords wb) {
+  if (wa.head != wb.head) return wa.head < wb.head;
+  if (KeySearchTable::settles(wa.head)) return true;
+  if (wa.tail != wb.tail) return wa.tail < wb.tail;
+  if (KeySearchTable::settles(wa.tail)) return true;
+  return s_key_cmp(w.m, a.key, a.count * w.compare_width, b.key, b.count, static_cast<int8_t>(w.compare_width)) <= 0;
+}
+
+// The table of entries 1..n, each key read as a probe reads it; nullptr when two neighbours are out
+// of order, since the halving over such an index ends where its probes happen to lead, which only
+// the probes can tell. The handles are left where they stood.
+std::unique_ptr<KeySearchTable> make_table(const KeyWalk& w, int64_t n) {
+  const int64_t ndx_at = store_tell(w.ndx);
+  const int64_t data_at = store_tell(w.data);
+  std::vector<uint64_t> heads(static_cast<size_t>(n));
+  std::vector<uint64_t> tails(static_cast<size_t>(n));
+  Entry entries[2];
+  EntryWords words[2] = {};
+  bool ordered = true;
+  for (int64_t k = 1; k <= n && ordered; ++k) {
+    Entry& e = entries[k % 2];
+    read_entry(w, k, e);
+    words[k % 2] = words_of(w, e);
+    heads[static_cast<size_t>(k - 1)] = words[k % 2].head;
+    tails[static_cast<size_t>(k - 1)] = words[k % 2].tail;
+    ordered = k == 1 || in_order(w, entries[(k - 1) % 2], words[(k - 1) % 2], e, words[k % 2]);
+  }
+  store_seek(w.ndx, ndx_at);
+  store_seek(w.data, data_at);
+  return ordered ? std::make_unique<KeySearchTable>(heads, tails) : nullptr;
+}
+
+// The search table of the walk's index, made on its first search; nullptr when the index cannot
+// have one: its files are not in memory, it counts entries past its file's end (their keys read as
+// zeros), or its keys are out of order.
+const KeySearchTable* table_of(const KeyWalk& w, int64_t n) {
+  if (w.ndx_bytes.data == nullptr || w.data_bytes.data == nullptr || w.compare_width > w.read_width) return nullptr;
+  if (n < 0 || n > (w.ndx_bytes.size - w.ndx_offset - 4) / 8) return nullptr;
+  auto* tables = dynamic_cast<KeyTables*>(w.ndx_bytes.cache);
+  if (tables != nullptr) {
+    for (const KeyTables::Kept& k : tables->kept) {
+      if (reads_as(k, w, n)) return k.table.get();
+    }
+  } else {
+    auto made = std::make_unique<KeyTables>();
+    tables = made.get();
+    store_keep_cache(w.ndx, std::move(made));
+  }
+  tables->kept.push_back(
+      {w.ndx_offset, w.data_bytes.stamp, w.data_base, w.read_width, w.compare_width, n, make_table(w, n)});
+  return tables->kept.back().table.get();
+}
+
+// The first index of [from, to) for which `below` is false; `below` holds for a leading part only.
+template <typename Below>
+int64_t first_not(int64_t from, int64_t to, Below below) {
+  while (from < to) {
+    const int64_t mid = from + (to - from) / 2;
+    if (below(mid)) from = mid + 1;
+    else to = mid;
+  }
+  return from;
+}
+
+// The probe at which the halving over entries 1..n meets the run below + 1..equal_end of entries
+// equal to the key, when the entries before the run are below the key and those after it above.
+int64_t halving_meets(int64_t n, int64_t below, int64_t equal_end) {
+  int64_t lo = 0;
+  int64_t hi = n + 1;
+  for (;;) {
+    const int64_t mid = (lo + hi) / 2;
+    if (mid <= below) lo = mid;
+    else if (mid > equal_end) hi = mid;
+    else return mid;
+  }
+}
+
+// The exact search through the table. The entries [below, end) (0-based) whose words equal the
+// key's are found from the heads, narrowed by the tails where the heads leave the order open, and
+// by the keys themselves where the tails do; those before are below the key and those after above.
+// On a sorted index the probes' result follows from the two bounds: with no equal entry the
+// halving ends with hi just past the entries below the key, and a run of one is the entry met.
+KeyFound find_by_table(const KeyWalk& w, const KeySearchTable& table, int64_t n) {
+  const uint64_t head = KeySearchTable::head_word(w.key, w.key_length);
+  int64_t below = table.lower_bound(head, w.ndx_bytes.data + w.ndx_offset + 4);
+  // Runs of equal heads are short but for a damaged index; a long one is measured by the levels.
+  int64_t end = below;
+  for (int step = 0; step < 4 && end < n && table.head(end) == head; ++step) ++end;
+  if (end < n && table.head(end) == head) end = table.lower_bound(head + 1, nullptr);
+  if (!KeySearchTable::settles(head) && end > below) {
+    const uint64_t tail = KeySearchTable::tail_word(w.key, w.key_length);
+    below = first_not(below, end, [&](int64_t i) { return table.tail(i) < tail; });
+    end = first_not(below, end, [&](int64_t i) { return table.tail(i) <= tail; });
+    if (!KeySearchTable::settles(tail) && end > below) {
+      Entry e;
+      below = first_not(below, end, [&](int64_t i) { return compare_entry(w, i + 1, e) > 0; });
+      end = first_not(below, end, [&](int64_t i) { return compare_entry(w, i + 1, e) >= 0; });
+    }
+  }
+  if (end == below) return {0, 0, below + 1, true};
+  const int64_t position = end - below == 1 ? below + 1 : halving_meets(n, below, end);
+  const int64_t at = static_cast<int64_t>(w.ndx_offset) + 4 + (position - 1) * 8;
+  return {position, be_get(w.ndx_bytes.data + at, 4), 0, true};
+}
+
+KeyFound find_exact(const KeyWalk& w, int64_t n, KeySearchWay way) {
+  if (way == KeySearchWay::table) {
+    if (const KeySearchTable* table = table_of(w, n)) return find_by_table(w, *table, n);
+  }
+  return find_by_probes(w, n);
+}
+
 }  // namespace
 
 int32_t f_ndx_read8(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle ndxFile, int32_t ndxOffset,
@@ -249,38 +419,33 @@ int32_t f_ndx_read8(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle
   return data_offset;
 }
 
+KeyFound key_index_find(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle ndxFile, int32_t ndxOffset,
+                        const uint8_t* key, int keyLength, int readWidth, int compareWidth, KeySearchWay way) {
+  if (!valid_widths(readWidth, compareWidth) || !store_seek(ndxFile, ndxOffset)) return {};
+  const int64_t n = f_get_be(m, 4, ndxFile);
+  const KeyWalk w{m, dataFile, dataBase, ndxFile, ndxOffset, 8, key, keyLength, readWidth, compareWidth};
+  return find_exact(w, n, way);
+}
+
 int32_t f_ndx_find_add(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle numberFile, DataHandle ndxFile,
                        int32_t ndxOffset, const uint8_t* key, int keyLength, int readWidth, int compareWidth,
                        int mode) {
   if (!valid_widths(readWidth, compareWidth) || !store_seek(ndxFile, ndxOffset)) return 0;
   const int64_t n = f_get_be(m, 4, ndxFile);
   const KeyWalk w{m, dataFile, dataBase, ndxFile, ndxOffset, 8, key, keyLength, readWidth, compareWidth};
-  int64_t lo = 0;
-  int64_t hi = n + 1;
-  for (int probe = 0; probe < kMaxProbes; ++probe) {
-    const int64_t mid = (lo + hi) / 2;
-    if (mid == 0 || mid > n) break;
-    Entry e;
-    const int cmp = compare_entry(w, mid, e);
-    if (cmp == 0) {
-      const int32_t number = be_get(e.head, 4);
-      // Removal edits tables that fill their files (the user side); the key's text stays behind.
-      if ((mode >> 1) == 1 && ndxOffset == 0) {
-        f_rec_del_at(m, ndxFile, static_cast<int32_t>(mid), 8);
-        f_ndx_del0(m, numberFile, {{number, 4}}, 8);
-      }
-      return number;
+  // A file that is written (the user side) is searched by its probes: a table would have to be made
+  // anew after every change.
+  const KeyFound found = find_exact(w, n, w.ndx_bytes.writable ? KeySearchWay::probes : KeySearchWay::table);
+  if (found.position > 0) {
+    // Removal edits tables that fill their files (the user side); the key's text stays behind.
+    if ((mode >> 1) == 1 && ndxOffset == 0) {
+      f_rec_del_at(m, ndxFile, static_cast<int32_t>(found.position), 8);
+      f_ndx_del0(m, numberFile, {{found.number, 4}}, 8);
     }
-    if (cmp > 0) {
-      if (lo == mid) break;
-      lo = mid;
-    } else {
-      if (hi == mid) break;
-      hi = mid;
-    }
+    return found.number;
   }
   if ((mode & 1) == 0 || m.ud_use != 1 || dataBase != 0 || ndxOffset != 0 || n < 0) return 0;
-  return append_key(w, numberFile, n, hi);
+  return append_key(w, numberFile, n, found.insert_at);
 }
 
 int32_t f_ndx_find_range(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle ndxFile, int32_t ndxOffset,

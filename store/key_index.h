@@ -38,6 +38,29 @@ int32_t f_ndx_read8(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle
 int32_t f_ndx_find_add(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle numberFile, DataHandle ndxFile,
                        int32_t ndxOffset, const uint8_t* key, int keyLength, int readWidth, int compareWidth, int mode);
 
+// How the exact search of a key index is made. Both ways give the same result for every key and
+// every file. `probes`: the binary search of at most 40 probes, each reading an index entry and its
+// key. `table`: through the index's search table (key_search_table.h), made on the index's first
+// search and kept with its bytes until they change; an index without one (a damaged count, keys out
+// of order, a file too large for memory) is searched by its probes. f_ndx_find_add uses the table
+// for files that are only read, and the probes for files that are written (the user side).
+enum class KeySearchWay { probes, table };
+
+// Where an exact search ended: the entry whose key equals the key (`position`, 1-based, and its
+// record number) or, when no probe met one (position 0), the exclusive upper bound at which the
+// halving stopped: the position where the key belongs. `by_table` tells whether the table was used.
+struct KeyFound {
+  int64_t position = 0;
+  int32_t number = 0;
+  int64_t insert_at = 0;
+  bool by_table = false;
+};
+
+// The exact search of f_ndx_find_add, without its append and removal. Widths other than 1 or 2, or
+// a key index that cannot be read, give position 0 and insert_at 0.
+KeyFound key_index_find(TfMain& m, DataHandle dataFile, int32_t dataBase, DataHandle ndxFile, int32_t ndxOffset,
+                        const uint8_t* key, int keyLength, int readWidth, int compareWidth, KeySearchWay way);
+
 // Prefix range walk over the key index: the entries whose stored key starts with key.
 //   mode 1: fills the look-ahead list lbAssistSelect (cleared first when listStart is 0, so a second
 //           pass given the first pass's result adds to the same list) with the decoded keys that

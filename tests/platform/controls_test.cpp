@@ -168,6 +168,40 @@ TEST_F(ControlsTest, LabelsFitTheirCaptionsInTheirFont) {
   }
 }
 
+// A control shows its parent's font while it follows it, and its own font once set, also when the
+// own font happens to equal the parent's and the parent's font changes afterwards. (Labels fit their
+// captions in the font they show, so their sizes tell it: each takes a new caption to fit anew.)
+TEST_F(ControlsTest, ControlsShowTheirParentsFontOrTheirOwn) {
+  form_.Font().SetHeight(-11);
+  auto* panel = new TPanel(&form_, &form_, u"p_fonts");
+  std::vector<TLabel*> labels;
+  for (const char16_t* name : {u"follows", u"own_equal", u"own_larger"}) {
+    labels.push_back(new TLabel(&form_, panel, name));
+  }
+  labels[1]->Font().SetHeight(-11);
+  labels[2]->Font().SetHeight(-24);
+  auto heights = [&labels](const char16_t* caption) {
+    std::vector<int> out;
+    for (TLabel* l : labels) {
+      l->SetCaption(caption);
+      out.push_back(l->Height());
+    }
+    return out;
+  };
+  const std::vector<int> first = heights(u"ロシア語 word");
+  const int small = first[0];
+  const int large = first[2];
+  ASSERT_GT(large, small);
+  EXPECT_EQ(first[1], small);
+
+  form_.Font().SetHeight(-24);
+  EXPECT_EQ(heights(u"ロシア語 words"), (std::vector<int>{large, small, large}));
+
+  labels[2]->SetParentFont(true);
+  form_.Font().SetHeight(-11);
+  EXPECT_EQ(heights(u"ロシア語 word"), (std::vector<int>{small, small, small}));
+}
+
 // A label placed in a box keeps its place in it as its caption changes: the left edge, the middle
 // for a centred label, the right edge for a right-aligned one; a word-wrapped label keeps its width
 // and takes the height of its lines; a label that is not auto-sized keeps its box.
