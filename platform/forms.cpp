@@ -410,6 +410,7 @@ class QuitRequestBridge : public QObject {
 void TApplication::Initialize(int& argc, char** argv) {
   if (QApplication::instance()) return;
   auto* app = new QApplication(argc, argv);
+  UseProgramStyle();
   app->setQuitOnLastWindowClosed(false);
   app->installEventFilter(new QuitRequestBridge);
 }
