@@ -232,7 +232,11 @@ class TComboBox::ComboItems : public TStrings {
 TComboBox::TComboBox(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name), items_(std::make_unique<ComboItems>(this)) {
   auto* box = new QComboBox(ParentContainer());
-  box->setEditable(true);
+  // Editable, as setEditable(true) makes it, but without making the list's drop-down window yet:
+  // the toolkit makes it when the list first drops down.
+  auto* line = new QLineEdit(box);
+  line->setPalette(box->palette());
+  box->setLineEdit(line);
   box->setInsertPolicy(QComboBox::NoInsert);
   AttachWidget(box);
   QObject::connect(box, &QComboBox::activated, box, [this](int index) {
