@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -72,15 +73,14 @@ struct OpenFile {
 class OpenFiles {
  public:
   OpenFile* find(DataHandle handle) {
-    // The searches alternate between an index and its data file: two recent handles are kept.
-    for (auto& [h, file] : recent_) {
-      if (h == handle) return file;
-    }
+    // A search makes many calls on each of a few handles (an index, its number table and data
+    // file, on the built-in side and then on the user side): a small cache by the handle's
+    // address answers most of them in a few instructions.
+    Recent& recent = recent_[recent_slot(handle)];
+    if (recent.handle == handle) return recent.file;
     auto it = open_.find(handle);
-    OpenFile* file = it == open_.end() ? nullptr : &it->second;
-    recent_[1] = recent_[0];
-    recent_[0] = {handle, file};
-    return file;
+    recent = {handle, it == open_.end() ? nullptr : &it->second};
+    return recent.file;
   }
   void add(DataHandle handle, OpenFile file) {
     if (file.image) images_[file.id] = file.image;
@@ -104,13 +104,21 @@ class OpenFiles {
   void share_image(const OpenFile& file) { images_[file.id] = file.image; }
 
  private:
-  void forget_recent() { recent_[0] = recent_[1] = {nullptr, nullptr}; }
+  struct Recent {
+    DataHandle handle = nullptr;
+    OpenFile* file = nullptr;
+  };
+  static constexpr int kRecentBits = 6;
+  static size_t recent_slot(DataHandle handle) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(handle) * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits));
+  }
+  void forget_recent() { std::fill(std::begin(recent_), std::end(recent_), Recent{}); }
   std::unordered_map<DataHandle, OpenFile> open_;
   std::unordered_map<FileId, std::weak_ptr<Image>, FileIdHash> images_;
-  std::pair<DataHandle, OpenFile*> recent_[2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+  Recent recent_[1 << kRecentBits];
 };
 
-OpenFiles& open_files() {
+inline OpenFiles& open_files() {
   static OpenFiles all;
   return all;
 }

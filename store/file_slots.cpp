@@ -35,13 +35,18 @@ void switch_to_builtin(TfMain& m, int slot) {
   store_seek(m.fp_main[slot], 0);
 }
 
+// The user twin's handle, opened the first time it is asked for and kept open.
+DataHandle open_user_twin(TfMain& m, int twin) {
+  if (m.fp_user[twin] == nullptr) m.fp_user[twin] = open_or_report(m.path_user[twin], "rb+");
+  return m.fp_user[twin];
+}
+
 // To the user file: the built-in handle is kept aside (once, however often the slot is switched),
 // and the user twin, kept open once opened, takes the slot at its start.
 void switch_to_user(TfMain& m, int slot) {
   const int twin = main_file_entry(slot).user_twin;
   if (m.fp_parked[slot] == nullptr && !on_user_file(m, slot)) m.fp_parked[slot] = m.fp_main[slot];
-  if (m.fp_user[twin] == nullptr) m.fp_user[twin] = open_or_report(m.path_user[twin], "rb+");
-  m.fp_main[slot] = m.fp_user[twin];
+  m.fp_main[slot] = open_user_twin(m, twin);
   store_seek(m.fp_main[slot], 0);
 }
 
@@ -76,6 +81,11 @@ int user_slot_of_path(TfMain& m, const std::string& path) {
 bool has_user_twin_path(TfMain& m, int main_slot) {
   const int twin = main_file_entry(main_slot).user_twin;
   return twin >= 0 && !m.path_user[twin].empty() && !m.path_main[main_slot].empty();
+}
+
+DataHandle user_twin_handle(TfMain& m, int main_slot) {
+  const int twin = main_file_entry(main_slot).user_twin;
+  return twin >= 0 && !m.path_user[twin].empty() ? open_user_twin(m, twin) : nullptr;
 }
 
 void slot_to_user(TfMain& m, int main_slot) {

@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "store/store_state.h"
+
 class TfMain;
 
 // Switches the slot whose built-in or user path equals path exactly (built-in paths are compared
@@ -27,6 +29,11 @@ int user_slot_of_path(TfMain& m, const std::string& path);
 
 // True when the slot has a user twin and both its paths are known, so it can be switched and back.
 bool has_user_twin_path(TfMain& m, int main_slot);
+
+// The handle of a main slot's user twin (opened "rb+" the first time, as a switch opens it, and kept
+// open), without switching the slot; nullptr for a slot without a user twin or its path, or a failed
+// open (shown as s_fp_chg shows it).
+DataHandle user_twin_handle(TfMain& m, int main_slot);
 
 // Switches a main slot to its user twin / back to the built-in file (as s_fp_chg does); a slot
 // without both paths is left as it is.

@@ -102,8 +102,12 @@ bool entry_matches(const KeyWalk& w, int64_t k) {
   return range_match(compare_entry(w, k, e));
 }
 
-// The path of the user file behind a handle, for failure reports ("" when it is none of the slots).
+// The path of the user file behind a handle, for failure reports: a user twin's own, or the user
+// twin's of the slot that holds the handle ("" when it is none of the store's).
 std::string handle_path(TfMain& m, DataHandle handle) {
+  for (int slot = 0; slot < uf::kCount; ++slot) {
+    if (m.fp_user[slot] == handle) return m.path_user[slot];
+  }
   for (int slot = 0; slot < mf::kCount; ++slot) {
     if (m.fp_main[slot] != handle) continue;
     const int twin = main_file_entry(slot).user_twin;

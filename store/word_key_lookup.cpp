@@ -63,33 +63,44 @@ const KindRow& row_of(int kind) {
   return kOtherKind;
 }
 
-// One pass of the kind's operation over the files now in its slots.
-int32_t run_pass(TfMain& m, const KindRow& row, const std::string& key, int mode, int list_start) {
+// The files one pass works on: the data file, the number file (none for the range kinds) and the
+// key index.
+struct PassFiles {
+  DataHandle data = nullptr;
+  DataHandle number = nullptr;
+  DataHandle ndx = nullptr;
+};
+
+// The files now in the kind's slots.
+PassFiles slot_files(const TfMain& m, const KindRow& row) {
+  return {m.fp_main[row.data], row.number >= 0 ? m.fp_main[row.number] : nullptr, m.fp_main[row.ndx]};
+}
+
+// The user twins of the kind's files, taken without switching the slots: a lookup on the user side
+// is a second search, and switching the three slots there and back again would cost it as much as
+// the search. False when a twin's path is not known (the kind has no user side here).
+bool user_files(TfMain& m, const KindRow& row, PassFiles& files) {
+  for (int slot : {row.data, row.number, row.ndx}) {
+    if (slot >= 0 && !has_user_twin_path(m, slot)) return false;
+  }
+  files = {user_twin_handle(m, row.data), row.number >= 0 ? user_twin_handle(m, row.number) : nullptr,
+           user_twin_handle(m, row.ndx)};
+  return true;
+}
+
+// One pass of the kind's operation over the given files.
+int32_t run_pass(TfMain& m, const KindRow& row, const PassFiles& files, const std::string& key, int mode,
+                 int list_start) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(key.data());
   const int length = static_cast<int>(key.size());
-  DataHandle data = m.fp_main[row.data];
-  DataHandle ndx = m.fp_main[row.ndx];
   const int32_t data_base = d7_base_offset(m, row.data_base, row.data_base_index);
   const int32_t ndx_base = d7_base_offset(m, row.ndx_base, row.ndx_base_index);
   if (row.op == Op::find) {
-    return f_ndx_find_add(m, data, data_base, m.fp_main[row.number], ndx, ndx_base, bytes, length, row.read_width,
+    return f_ndx_find_add(m, files.data, data_base, files.number, files.ndx, ndx_base, bytes, length, row.read_width,
                           row.compare_width, mode);
   }
-  return f_ndx_find_range(m, data, data_base, ndx, ndx_base, row.entry_width, bytes, length, row.read_width,
-                          row.compare_width, list_start, mode);
-}
-
-// The slots that the user-side pass of a kind switches, in switching order.
-std::array<int, 3> user_slots(const KindRow& row) {
-  return row.op == Op::find ? std::array<int, 3>{row.data, row.number, row.ndx}
-                            : std::array<int, 3>{row.data, row.ndx, -1};
-}
-
-bool user_side_known(TfMain& m, const std::array<int, 3>& slots) {
-  for (int slot : slots) {
-    if (slot >= 0 && !has_user_twin_path(m, slot)) return false;
-  }
-  return true;
+  return f_ndx_find_range(m, files.data, data_base, files.ndx, ndx_base, row.entry_width, bytes, length,
+                          row.read_width, row.compare_width, list_start, mode);
 }
 
 }  // namespace
@@ -106,41 +117,25 @@ int32_t f_key_find(TfMain& m, const UnicodeString& word, int kind, int mode, int
   // The built-in files are only searched: their handles are read-only.
   const int range_mode = listFlag ? 1 : 0;
   const int builtin_mode = row.op == Op::find ? 0 : row.op == Op::collect ? 2 : range_mode;
-  int32_t result = run_pass(m, row, key, builtin_mode, 0);
+  int32_t result = run_pass(m, row, slot_files(m, row), key, builtin_mode, 0);
 
   const bool user_pass = m.ud_use == 1 && (row.user == UserPass::always ||
                                            (row.user == UserPass::when_not_found && result == 0));
-  const std::array<int, 3> slots = user_slots(row);
-  if (!user_pass || !user_side_known(m, slots)) return result;
-  for (int slot : slots) {
-    if (slot >= 0) slot_to_user(m, slot);
-  }
-  result += run_pass(m, row, key, row.op == Op::find ? mode : range_mode, result);
-  for (int slot : slots) {
-    if (slot >= 0) slot_to_builtin(m, slot);
-  }
-  return result;
+  PassFiles user;
+  if (!user_pass || !user_files(m, row, user)) return result;
+  return result + run_pass(m, row, user, key, row.op == Op::find ? mode : range_mode, result);
 }
 
 bool remove_user_text_key(TfMain& m, int kind, int32_t id) {
   const KindRow& row = row_of(kind);
-  if (row.op != Op::find || row.user != UserPass::when_not_found) return false;
-  const std::array<int, 3> slots = user_slots(row);
-  if (!user_side_known(m, slots)) return false;
-  for (int slot : slots) slot_to_user(m, slot);
-  DataHandle data = m.fp_main[row.data];
-  const int32_t address = f_ndx_bsearch(m, id, 0, m.fp_main[row.number], 4, 0, 4, 8, 0);
-  bool removed = false;
-  if (address != -1 && store_seek(data, address)) {
-    // The stored key: a count of characters, then their codes, compare_width bytes each.
-    const int count = f_get_be(m, 1, data);
-    std::string key(static_cast<size_t>(count * row.compare_width), '\0');
-    if (store_read(data, key.data(), key.size()) == key.size()) {
-      removed = f_ndx_find_add(m, data, 0, m.fp_main[row.number], m.fp_main[row.ndx], 0,
-                               reinterpret_cast<const uint8_t*>(key.data()), static_cast<int>(key.size()),
-                               row.read_width, row.compare_width, 2) == id;
-    }
-  }
-  for (int slot : slots) slot_to_builtin(m, slot);
-  return removed;
+  PassFiles user;
+  if (row.op != Op::find || row.user != UserPass::when_not_found || !user_files(m, row, user)) return false;
+  const int32_t address = f_ndx_bsearch(m, id, 0, user.number, 4, 0, 4, 8, 0);
+  if (address == -1 || !store_seek(user.data, address)) return false;
+  // The stored key: a count of characters, then their codes, compare_width bytes each.
+  const int count = f_get_be(m, 1, user.data);
+  std::string key(static_cast<size_t>(count * row.compare_width), '\0');
+  if (store_read(user.data, key.data(), key.size()) != key.size()) return false;
+  return f_ndx_find_add(m, user.data, 0, user.number, user.ndx, 0, reinterpret_cast<const uint8_t*>(key.data()),
+                        static_cast<int>(key.size()), row.read_width, row.compare_width, 2) == id;
 }

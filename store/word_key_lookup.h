@@ -34,8 +34,8 @@ inline constexpr int kPrefix = 810;                 // prefixes
 // -1 when a character of a kind-21, 211 or 67 word has no code; 0 when an alphabet-C word holds a
 // space or the key is longer than 227 bytes (nothing is read then).
 // mode: 0 search, 1 add a missing key, 2 remove a found key; it acts on the user side of kinds 21,
-// 22 and 8 (only while m.ud_use is 1) and on d7 for the unlisted kinds. Every slot switched to a
-// user file is switched back before the call returns.
+// 22 and 8 (only while m.ud_use is 1) and on d7 for the unlisted kinds. The user side is searched
+// through the user twins' own handles (file_slots.h): the slots keep the files they hold.
 int32_t f_key_find(TfMain& m, const UnicodeString& word, int kind, int mode, int listFlag);
 
 // Removes the key of the user text `id` of kind 8, 21 or 22 from the user key index and number
