@@ -30,15 +30,14 @@ constexpr int kAboutButtonWidth = 80;
 constexpr int kAboutButtonHeight = 28;
 constexpr int kAboutButtonBottom = 19;
 
-// A centred text of the About box with its own font, below `above` (at the top when nullptr). It
-// sizes itself to its text; a text wider than the box wraps.
-TLabel* about_text(TForm* form, const char16_t* name, const TLabel* above, const UnicodeString& caption,
-                   const UnicodeString& face, int height) {
+// A centred text of the About box with its own font. It sizes itself to its text; a text wider than
+// the box wraps. The box stacks its texts when it shows.
+TLabel* about_text(TForm* form, const char16_t* name, const UnicodeString& caption, const UnicodeString& face,
+                   int height) {
   TLabel* l = new TLabel(form, form, name);
-  const int top = above == nullptr ? kAboutTop : above->Top() + above->Height() + kAboutGap;
   // Wrapped first, so that the label keeps the box's width as it fits its text.
   l->SetWordWrap(true);
-  l->SetBounds(kAboutMargin, top, kAboutWidth - 2 * kAboutMargin, height);
+  l->SetBounds(kAboutMargin, kAboutTop, kAboutWidth - 2 * kAboutMargin, height);
   l->SetAlignment(TLabel::TAlignment::taCenter);
   l->Font().SetName(face);
   l->Font().SetHeight(-height);
@@ -65,10 +64,10 @@ TfVersion::TfVersion(TComponent* Owner) : TForm(Owner, u"fVersion") {
   SetClientWidth(kAboutWidth);
   SetClientHeight(kAboutHeight);
   window_font(*this);
-  Label1 = about_text(this, u"Label1", nullptr, u"VIRELKO", u"Georgia", 48);
-  // The version text is set at every opening; the box keeps the room of one line for it.
-  lbVer = about_text(this, u"lbVer", Label1, u" ", u"Century", 16);
-  Label5 = about_text(this, u"Label5", lbVer, u"Russisan-Japanese Electronic Dictionary", u"MS UI Gothic", 16);
+  Label1 = about_text(this, u"Label1", u"VIRELKO", u"Georgia", 48);
+  // The version text is set at every opening.
+  lbVer = about_text(this, u"lbVer", u" ", u"Century", 16);
+  Label5 = about_text(this, u"Label5", u"Russisan-Japanese Electronic Dictionary", u"MS UI Gothic", 16);
   Button1 = place<TButton>(this, this, u"Button1", (kAboutWidth - kAboutButtonWidth) / 2,
                            kAboutHeight - kAboutButtonHeight - kAboutButtonBottom, kAboutButtonWidth,
                            kAboutButtonHeight, u"OK");
@@ -76,6 +75,21 @@ TfVersion::TfVersion(TComponent* Owner) : TForm(Owner, u"fVersion") {
 }
 
 TfVersion::~TfVersion() { DestroyComponents(); }
+
+void TfVersion::SetVisible(bool visible) {
+  if (visible) stack_texts();
+  TForm::SetVisible(visible);
+}
+
+// Each text below the one before it, as it fits its caption in its font now: the box measures its
+// texts, and loads their fonts, only when it shows.
+void TfVersion::stack_texts() {
+  int top = kAboutTop;
+  for (TLabel* text : {Label1, lbVer, Label5}) {
+    text->SetTop(top);
+    top += text->Height() + kAboutGap;
+  }
+}
 
 void TfVersion::Button1Click(TObject*) { Close(); }
 

@@ -21,6 +21,11 @@ class TfVersion : public TForm {
 
   // Closes the box.
   void Button1Click(TObject* Sender);
+
+  void SetVisible(bool visible) override;
+
+ private:
+  void stack_texts();
 };
 
 // The translations of the current headword in a window of their own, row for row with the main

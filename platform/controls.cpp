@@ -684,6 +684,8 @@ void TWinControl::Resized() { Realign(); }
 void TWinControl::PlaceChild(TControl* child, int left, int top, int width, int height) {
   QWidget* w = child->Widget();
   const QRect bounds(left, top, std::max(width, 0), std::max(height, 0));
+  // A child left where it stands lays nothing out again, as a widget on screen is not resized then.
+  if (w->geometry() == bounds) return;
   w->setGeometry(bounds);
   if (!w->isVisible()) child->Resized();
 }

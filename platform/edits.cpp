@@ -1,5 +1,6 @@
 // One-line edits and memos.
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -156,9 +157,69 @@ class TMemo::MemoLines : public TStrings {
   bool pushing_ = false;
 };
 
+namespace {
+
+// The layout of a memo's text. While the memo is not on screen its text is laid out only when it
+// shows: a text set at start-up on a page that is not shown is shaped, and the glyphs of its font
+// loaded, only when someone looks at it. (Qt's edit asks where the line at its cursor stands
+// whenever its text is set: off screen it is told nowhere, and it scrolls to its cursor again when
+// it first shows.)
+class MemoLayout : public QPlainTextDocumentLayout {
+ public:
+  MemoLayout(QTextDocument* document, const QWidget* edit) : QPlainTextDocumentLayout(document), edit_(edit) {}
+
+  QRectF blockBoundingRect(const QTextBlock& block) const override {
+    if (!edit_->isVisible()) return {};
+    return QPlainTextDocumentLayout::blockBoundingRect(block);
+  }
+
+  // Lays out what changed while the memo was not on screen.
+  void catch_up() {
+    if (!due_) return;
+    due_ = false;
+    QPlainTextDocumentLayout::documentChanged(0, 0, document()->characterCount());
+  }
+
+ protected:
+  void documentChanged(int from, int removed, int added) override {
+    if (!edit_->isVisible()) {
+      due_ = true;
+      return;
+    }
+    catch_up();
+    QPlainTextDocumentLayout::documentChanged(from, removed, added);
+  }
+
+ private:
+  const QWidget* edit_;
+  bool due_ = false;
+};
+
+class MemoEdit : public QPlainTextEdit {
+ public:
+  explicit MemoEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    auto* document = new QTextDocument(this);
+    document->setDefaultFont(this->document()->defaultFont());  // all else is as a new edit's
+    layout_ = new MemoLayout(document, this);
+    document->setDocumentLayout(layout_);
+    setDocument(document);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    layout_->catch_up();
+    QPlainTextEdit::showEvent(event);
+  }
+
+ private:
+  MemoLayout* layout_;
+};
+
+}  // namespace
+
 TMemo::TMemo(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name), lines_(std::make_unique<MemoLines>(this)) {
-  auto* edit = new QPlainTextEdit(ParentContainer());
+  auto* edit = new MemoEdit(ParentContainer());
   AttachWidget(edit);
   QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
     lines_->pull();

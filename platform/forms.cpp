@@ -120,6 +120,14 @@ TForm::TForm(TComponent* owner, const UnicodeString& name) : TWinControl(owner, 
   window->resize(640, 480);
 }
 
+// A window takes a new font at once while no control stands in it yet (it costs nothing then): the
+// controls made in it start in its font, and it has no font to hand down to all of them when it
+// shows, each laying its text out again.
+void TForm::FontChanged() {
+  TWinControl::FontChanged();
+  if (ControlCount() == 0) SettleFont();
+}
+
 TForm::~TForm() {
   if (g_close_waiting == this) g_close_waiting = nullptr;
   if (OnDestroy) {
@@ -402,6 +410,7 @@ class QuitRequestBridge : public QObject {
 void TApplication::Initialize(int& argc, char** argv) {
   if (QApplication::instance()) return;
   auto* app = new QApplication(argc, argv);
+  UseProgramStyle();
   app->setQuitOnLastWindowClosed(false);
   app->installEventFilter(new QuitRequestBridge);
 }

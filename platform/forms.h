@@ -102,6 +102,7 @@ class TForm : public TWinControl {
 
  protected:
   void Resized() override;
+  void FontChanged() override;
 
  private:
   friend class TApplication;

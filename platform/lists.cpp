@@ -31,7 +31,7 @@ class ListClickWatch : public QObject {
   }
   bool selection_changed_by_press = false;
 };
-// Gives every row the height the list box was given (0: the font's).
+// Gives every row the height the list box was given.
 class RowHeightDelegate : public QStyledItemDelegate {
  public:
   explicit RowHeightDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -101,7 +101,6 @@ TListBox::TListBox(TComponent* owner, TWinControl* parent, const UnicodeString& 
     : TWinControl(owner, parent, name), items_(std::make_unique<ListItems>(this)) {
   auto* list = new FocusQuietList(this, ParentContainer());
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setItemDelegate(new RowHeightDelegate(list));
   AttachWidget(list);
   Bridge()->Watch(list->viewport());
   auto* watch = new ListClickWatch(list);
@@ -147,7 +146,15 @@ int TListBox::ItemHeight() const {
 
 void TListBox::SetItemHeight(int height) {
   item_height_ = std::max(height, 0);
-  static_cast<RowHeightDelegate*>(list_widget(this)->itemDelegate())->set_height(item_height_);
+  QListWidget* list = list_widget(this);
+  auto* rows = dynamic_cast<RowHeightDelegate*>(list->itemDelegate());
+  if (rows == nullptr) {
+    // The toolkit's own rows are the font's height: a list box that keeps them needs no delegate.
+    if (item_height_ == 0) return;
+    rows = new RowHeightDelegate(list);
+    list->setItemDelegate(rows);
+  }
+  rows->set_height(item_height_);
 }
 
 int TListBox::TopIndex() const {
@@ -232,7 +239,11 @@ class TComboBox::ComboItems : public TStrings {
 TComboBox::TComboBox(TComponent* owner, TWinControl* parent, const UnicodeString& name)
     : TWinControl(owner, parent, name), items_(std::make_unique<ComboItems>(this)) {
   auto* box = new QComboBox(ParentContainer());
-  box->setEditable(true);
+  // Editable, as setEditable(true) makes it, but without making the list's drop-down window yet:
+  // the toolkit makes it when the list first drops down.
+  auto* line = new QLineEdit(box);
+  line->setPalette(box->palette());
+  box->setLineEdit(line);
   box->setInsertPolicy(QComboBox::NoInsert);
   AttachWidget(box);
   QObject::connect(box, &QComboBox::activated, box, [this](int index) {

@@ -37,6 +37,9 @@ bool Headless();
 // A caption with the platform's "&" mnemonics as Qt writes them (the same marks; "&&" kept).
 QString MnemonicToQ(const UnicodeString& caption);
 
+// Gives the application the program's widget style (style.cpp); once, after the toolkit starts.
+void UseProgramStyle();
+
 // Runs the item of a pop-up menu whose shortcut this is; true when one ran (menus.cpp).
 bool PopupIsShortCut(TPopupMenu* menu, uint32_t shortcut);
 

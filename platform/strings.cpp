@@ -143,6 +143,7 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 UnicodeString DecodeCodePage(std::string_view bytes, const char* code_page) {
+  if (bytes.empty()) return {};  // no converter is loaded for nothing (an empty list file)
   bool ok = false;
   std::string utf8 = iconv_convert(bytes, "UTF-8", code_page, ok);
   return Utf8ToUnicode(utf8);

@@ -10,6 +10,7 @@
 #include "platform/menus.h"
 #include "platform/stdctrls.h"
 #include "platform/user_actions.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -106,6 +107,35 @@ TEST_F(ControlsTest, MemoLinesAndTextStayInStep) {
   EXPECT_EQ(memo->Lines().Count(), 1) << "a final line break makes no line";
   memo->Lines().Add(u"b");
   EXPECT_EQ(memo->Text(), u"a\r\nb");
+}
+
+// A memo shows its text in its font however the two came to it: made in its window's font and
+// given its text before it shows (the text is laid out only then), given the text on screen, or
+// given the font after the text. The three show the same picture.
+TEST(Memos, ShowTheirTextInTheirFontHoweverBothCame) {
+  enum class Order { kTextBeforeShowing, kTextOnScreen, kFontAfterText };
+  TempDir dir;
+  auto picture = [&dir](Order order) {
+    TForm form(nullptr, u"fMemo");
+    form.SetBounds(0, 0, 220, 140);
+    if (order != Order::kFontAfterText) form.Font().SetHeight(-20);
+    auto* memo = new TMemo(&form, &form, u"m_text");
+    memo->SetBounds(4, 4, 200, 120);
+    memo->SetReadOnly(true);  // no cursor, which blinks
+    memo->SetWordWrap(true);
+    if (order == Order::kTextOnScreen) form.Show();
+    memo->SetText(u"ユーザ辞書を削除します。\r\nA second line long enough to wrap in the memo.");
+    form.Show();
+    if (order == Order::kFontAfterText) form.Font().SetHeight(-20);
+    for (int i = 0; i < 3; ++i) Application->ProcessMessages();  // the scroll bar comes as needed
+    const std::string png = dir.file("memo.png");
+    EXPECT_TRUE(form.GrabToPng(png));
+    return TempDir::read(png);
+  };
+  const std::string text_before_showing = picture(Order::kTextBeforeShowing);
+  ASSERT_FALSE(text_before_showing.empty());
+  EXPECT_EQ(picture(Order::kTextOnScreen), text_before_showing);
+  EXPECT_EQ(picture(Order::kFontAfterText), text_before_showing);
 }
 
 TEST_F(ControlsTest, EditClipboardWorkFiresChange) {

@@ -43,4 +43,5 @@ TEST(Strings, CodePagesRoundTrip) {
   EXPECT_EQ(DecodeCodePage("\xC4\xEE\xEC", "CP1251"), u"Дом");
   EXPECT_EQ(EncodeCodePage(u"Дом", "CP1251"), "\xC4\xEE\xEC");
   EXPECT_EQ(DecodeCodePage("\x82\xA0", "CP932"), u"あ");
+  EXPECT_EQ(DecodeCodePage("", "CP932"), u"");
 }
