@@ -1,10 +1,11 @@
 // The shared file slots: each built-in file that has a user twin shares one handle of fp_main with
 // it. The slot holds the built-in file (opened "rb") between operations; code that needs the user
-// copy switches the slot to it, works, and switches back.
+// copy switches the slot to it, works, and switches back, or (where it takes its files as handles,
+// as the word-key lookup does) takes the twin's handle itself (user_twin_handle).
 //
-// The user twins stay open ("rb+") in fp_user once a slot has first been switched to them, so that
-// switching costs no opening and no reading: their images are kept up to date by every write
-// (data_file.h), so they always read as the files do.
+// The user twins stay open ("rb+") in fp_user once first opened, so that switching costs no opening
+// and no reading: their images are kept up to date by every write (data_file.h), so they always
+// read as the files do.
 #pragma once
 
 #include <functional>
